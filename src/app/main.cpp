@@ -1,0 +1,51 @@
+#include "QuorvelApplication.h"
+#include "StartUp.h"
+
+#include "platform/Beeper.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramExit.h"
+#include "ui/TForm1.h"
+
+#include <QScreen>
+
+namespace {
+
+// The one session record, zeroed before the window exists.
+TSessionState Session{};
+
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    platform::NativeFileSystem files;
+    Session.ProgramDir = ProgramDirFromPath(files.ProgramFilePath());
+    RemoveStaleResultsFile(files, Session.ProgramDir);
+
+    QuorvelApplication application(argc, argv);
+    InstallFontSubstitutes();
+
+    platform::SystemClock clock;
+    platform::DialogMessageBoxes boxes;
+    platform::SystemBeeper beeper;
+    platform::ProcessExit exit;
+    TForm1 Form1(Session, {clock, boxes, beeper, exit});
+    boxes.setParent(&Form1);
+    application.setErrorBoxes(&boxes);
+
+    centreOnScreen(Form1);
+    Form1.show();
+    QuorvelApplication::exec();
+    // Every road out of the game ends with exit code 0.
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+// Texts of the game are Windows-1252 bytes; the division sign is the byte 0xF7.
+using Text = std::string;
+
+inline constexpr int kQuestionCount = 100;
+
+// One text per question, indexed by question number 1 to 100.
+class TQuestionLog {
+public:
+    Text& operator[](int questionNo)
+    {
+        assert(questionNo >= 1 && questionNo <= kQuestionCount);
+        return m_entries[static_cast<std::size_t>(questionNo - 1)];
+    }
+    const Text& operator[](int questionNo) const
+    {
+        assert(questionNo >= 1 && questionNo <= kQuestionCount);
+        return m_entries[static_cast<std::size_t>(questionNo - 1)];
+    }
+
+private:
+    std::array<Text, kQuestionCount> m_entries{};
+};
+
+// Everything the game knows about the one session of a run. There is one instance,
+// value-initialised (every text empty, every number 0) before the window exists, and
+// the handlers read and write its fields directly.
+struct TSessionState {
+    Text PlayerName;
+    Text AnswerText;
+    Text ProgramDir;
+    std::int32_t SubjectMask = 0;
+    std::int32_t NumberRange = 0;
+    std::int32_t TimeLimit = 0;
+    std::int32_t Scratch = 0;
+    std::int32_t QuestionNo = 0;
+    std::int32_t Score = 0;
+    std::int32_t CorrectCount = 0;
+    std::int32_t WrongCount = 0;
+    std::int32_t FirstOperand = 0;
+    std::int32_t SecondOperand = 0;
+    Text Grade;
+    Text Operator;
+    Text ResultMessage;
+    TQuestionLog AnswerLog;
+    TQuestionLog QuestionLog;
+    TQuestionLog CheckLog;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+// The two system sounds the game uses: Exclamation for a wrong answer or a time-out,
+// Default for a right one.
+enum class BeepKind { Exclamation, Default };
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void MessageBeep(BeepKind kind) = 0;
+};
+
+// Plays the desktop's event sounds. On a machine that cannot play them (no sound card,
+// no sound theme) every call is silent and reports nothing.
+class SystemBeeper final : public Beeper {
+public:
+    SystemBeeper();
+    ~SystemBeeper() override;
+    void MessageBeep(BeepKind kind) override;
+
+private:
+    struct Backend;
+    std::unique_ptr<Backend> m_backend;
+};
+
+} // namespace platform

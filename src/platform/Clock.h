@@ -1,0 +1,32 @@
+#pragma once
+
+namespace platform {
+
+// One reading of a clock, split into its parts. Hours run 0 to 23.
+struct ClockReading {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+};
+
+// The time of day as the game asks for it. Handlers read the clock only through
+// this interface so that tests can hold it still or step it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual ClockReading LocalTime() const = 0;
+    virtual ClockReading UtcTime() const = 0;
+};
+
+// The machine's own clock.
+class SystemClock final : public Clock {
+public:
+    ClockReading LocalTime() const override;
+    ClockReading UtcTime() const override;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The few file operations start-up needs. Paths are the system's own bytes.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The full path of the running program file.
+    virtual std::string ProgramFilePath() const = 0;
+    // True only for an existing regular file (or a link to one), never for a directory.
+    virtual bool FileExists(const std::string& path) const = 0;
+    // Removes the file; false when it could not be removed.
+    virtual bool RemoveFile(const std::string& path) = 0;
+};
+
+class NativeFileSystem final : public FileSystem {
+public:
+    std::string ProgramFilePath() const override;
+    bool FileExists(const std::string& path) const override;
+    bool RemoveFile(const std::string& path) override;
+};
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "MessageBoxes.h"
+
+#include "Cp1252.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon iconFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Custom:
+        return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void DialogMessageBoxes::ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text)
+{
+    QMessageBox box(iconFor(kind), fromCp1252(caption), fromCp1252(text), QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(m_parent ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace platform

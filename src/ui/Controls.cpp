@@ -1,0 +1,77 @@
+#include "Controls.h"
+
+#include "platform/Cp1252.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
+    // Every label paints the window's colour behind its text.
+    setAutoFillBackground(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::setInitialCaption(const Text& caption)
+{
+    m_caption = caption;
+    setText(platform::fromCp1252(caption));
+}
+
+void TLabel::setCaption(const Text& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setText(platform::fromCp1252(caption));
+    fitToText();
+}
+
+void TLabel::setLabelWidth(int width)
+{
+    resize(width, height());
+    fitToText();
+}
+
+void TLabel::fitToText()
+{
+    if (wordWrap() || m_heldFullWidth) {
+        const int fitted = wordWrap() ? heightForWidth(width()) : sizeHint().height();
+        resize(width(), std::max(fitted, 0));
+        return;
+    }
+    // resize() keeps the top-left corner, so the left edge stays.
+    resize(sizeHint());
+}
+
+namespace {
+
+QIcon glyphFor(TBitBtn::Kind kind)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (kind == TBitBtn::Kind::Ok) {
+        painter.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(2.5, 8.5);
+        tick.lineTo(6.5, 12.5);
+        tick.lineTo(13.5, 3.5);
+        painter.drawPath(tick);
+    } else {
+        painter.setPen(QPen(QColor(192, 0, 0), 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent), m_kind(kind)
+{
+    setIcon(glyphFor(kind));
+    setIconSize(QSize(14, 14));
+}

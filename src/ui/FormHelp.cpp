@@ -1,0 +1,15 @@
+// The help screen's two handlers.
+
+#include "TForm1.h"
+
+void TForm1::HlpBtnClick(QObject*)
+{
+    switchScreen(Screen::Title, Screen::Help);
+}
+
+void TForm1::ClsHlpClick(QObject*)
+{
+    // The title screen comes back as at start, except that the window, not Start,
+    // holds the focus; Enter still presses Start as the default button.
+    switchScreen(Screen::Help, Screen::Title);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/SessionState.h"
+
+#include <array>
+
+// The built-in instructions: 44 lines, each followed by a line break in the help field.
+inline constexpr std::size_t kHelpLineCount = 44;
+const std::array<const char*, kHelpLineCount>& helpLines();
+Text helpText();

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "Controls.h"
+#include "Screens.h"
+#include "game/SessionState.h"
+
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+namespace platform {
+class Beeper;
+class Clock;
+class MessageBoxes;
+class ProgramExit;
+} // namespace platform
+
+// What the window asks of the world outside it. Tests hand in recording doubles.
+struct TFormServices {
+    platform::Clock& clock;
+    platform::MessageBoxes& boxes;
+    platform::Beeper& beeper;
+    platform::ProgramExit& exit;
+};
+
+// The game's one window. It creates every control of every screen at once, switches
+// screens by showing and hiding them, routes keys by the window's rules and carries
+// the game's handlers, which read and write the session record directly.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(TSessionState& session, TFormServices services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The window's caption as Windows-1252 text.
+    void setCaption(const Text& caption);
+    const Text& Caption() const { return m_caption; }
+
+    // Shown on the status line over the window itself and over controls without a hint.
+    static const char* const kWindowHint;
+
+    // The key-press handler: name entry until the quiz starts, answer entry from then on.
+    using KeyPressHandler = void (TForm1::*)(QObject* Sender, char& Key);
+    KeyPressHandler OnKeyPress = &TForm1::testing;
+
+    // The screen now showing, read from the controls that are visible.
+    Screen currentScreen() const;
+    const std::vector<QWidget*>& screenControls(Screen screen) const;
+
+    // Handlers.
+    void StartClick(QObject* Sender);
+    void HlpBtnClick(QObject* Sender);
+    void ClsHlpClick(QObject* Sender);
+    void QuitClick(QObject* Sender);
+    void BitBtn3Click(QObject* Sender);
+    void testing(QObject* Sender, char& Key);
+    void testing2(QObject* Sender, char& Key);
+
+    // Controls shown on every screen.
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    // Title screen.
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* OmbLine = nullptr;
+    TBitBtn* Start = nullptr;
+    TButton* HlpBtn = nullptr;
+    TBitBtn* Quit = nullptr;
+    // Help screen.
+    TMemo* Memo1 = nullptr;
+    TButton* ClsHlp = nullptr;
+    // Name screen.
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    // Subjects screen.
+    TLabel* Subject = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TCheckBox* CheckBox2 = nullptr;
+    TCheckBox* CheckBox3 = nullptr;
+    TCheckBox* CheckBox4 = nullptr;
+    TButton* SubBtn = nullptr;
+    // Range screen.
+    TLabel* Number = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TRadioButton* RadioButton6 = nullptr;
+    TRadioButton* RadioButton3 = nullptr;
+    TRadioButton* RadioButton4 = nullptr;
+    TRadioButton* RadioButton5 = nullptr;
+    TEdit* ONum = nullptr;
+    TButton* NumBtn = nullptr;
+    // Time screen.
+    TLabel* Time = nullptr;
+    TCheckBox* CheckBox5 = nullptr;
+    TCheckBox* CheckBox6 = nullptr;
+    TCheckBox* CheckBox7 = nullptr;
+    TCheckBox* CheckBox8 = nullptr;
+    TCheckBox* CheckBox9 = nullptr;
+    TCheckBox* CheckBox10 = nullptr;
+    TButton* TimeBtn = nullptr;
+    // Quiz screen.
+    TLabel* Prob = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Crt = nullptr;
+    TLabel* Wrn = nullptr;
+    TLabel* Scr = nullptr;
+    TLabel* Grd = nullptr;
+    TButton* NoBtn = nullptr;
+    TButton* ExtBtn = nullptr;
+    // Results screen.
+    TLabel* CorAns = nullptr;
+    TLabel* WrnAns = nullptr;
+    TLabel* ScrAns = nullptr;
+    TLabel* GrdAns = nullptr;
+    TLabel* ResName = nullptr;
+    TButton* PrtBtn = nullptr;
+    TBitBtn* ResBtn = nullptr;
+    // Closing screen.
+    TLabel* Label7 = nullptr;
+    TBitBtn* BitBtn3 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createTitleAndHelp();
+    void createNameAndSetup();
+    void createQuizAndResults();
+    void setTabOrder(std::initializer_list<QWidget*> order);
+    void bindHandlers();
+    void buildScreenTable();
+
+    // Showing and hiding: hiding the control that holds the focus gives it to the window.
+    void Show(std::initializer_list<QWidget*> controls);
+    void Hide(std::initializer_list<QWidget*> controls);
+    void hideControl(QWidget* control);
+    void switchScreen(Screen from, Screen to);
+
+    // The key rules.
+    bool routeKeyPress(class QKeyEvent* key);
+    QPushButton* visibleDefaultButton() const;
+    QPushButton* visibleCancelButton() const;
+    void deliverCharacter(char key);
+
+    TSessionState& Session;
+    TFormServices m_services;
+    Text m_caption;
+    std::array<std::vector<QWidget*>, kScreenCount> m_screens;
+    std::array<QWidget*, kScreenCount> m_screenMarkers{};
+    std::vector<QPushButton*> m_defaultButtons;
+    std::vector<QPushButton*> m_cancelButtons;
+};

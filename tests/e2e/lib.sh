@@ -1,0 +1,95 @@
+# Shared helpers for the end-to-end tests: a private X server and a game under it.
+# Each test sources this file, calls start_x, start_game, and drives the window with xdotool.
+
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
+export XDG_RUNTIME_DIR="$E2E_TMP/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+XVFB_PID=
+GAME_PID=
+
+e2e_cleanup() {
+    [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display that nobody holds: the server picks it and tells us.
+start_x() {
+    local fifo="$E2E_TMP/display"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local number
+    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+    export DISPLAY=":$number"
+    for _ in $(seq 200); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "Xvfb on $DISPLAY does not answer"
+}
+
+# Copies the game into a folder of its own (its results file goes beside it) and starts it.
+start_game() {
+    local binary=$1
+    GAME_DIR="$E2E_TMP/game"
+    mkdir -p "$GAME_DIR"
+    cp "$binary" "$GAME_DIR/quorvel"
+    (cd "$E2E_TMP" && exec "$GAME_DIR/quorvel" >"$E2E_TMP/game.log" 2>&1) &
+    GAME_PID=$!
+}
+
+# Waits (polling every 10 ms, at most 20 s) for the game window with exactly this title.
+wait_for_title() {
+    local title=$1
+    for _ in $(seq 2000); do
+        WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [[ -n "$WINDOW" ]] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for '$title'"
+        sleep 0.01
+    done
+    fail "no window titled '$title' (log: $(cat "$E2E_TMP/game.log"))"
+}
+
+# Waits until the game window's title becomes the given text.
+expect_title() {
+    local title=$1 now=
+    for _ in $(seq 500); do
+        now=$(xdotool getwindowname "$WINDOW" 2>/dev/null || true)
+        [[ "$now" == "$title" ]] && return 0
+        sleep 0.01
+    done
+    fail "title is '$now', expected '$title'"
+}
+
+keys() {
+    xdotool windowfocus --sync "$WINDOW"
+    xdotool key --delay 30 "$@"
+}
+
+# Waits for the game to end and checks its exit code.
+expect_exit_code() {
+    local expected=$1 code=0
+    for _ in $(seq 1000); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.01
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game is still running"
+    wait "$GAME_PID" || code=$?
+    GAME_PID=
+    [[ "$code" == "$expected" ]] || fail "exit code $code, expected $expected"
+}
+
+screenshot() {
+    mkdir -p "$ARTEFACTS"
+    import -window root "$ARTEFACTS/$1"
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real game in a real X server: the title screen appears (a stale results file beside
+# the program is gone by then), Help and back by real key presses, Escape ends it with 0.
+BINARY=$1
+ARTEFACTS=$2
+source "$(dirname "$0")/lib.sh"
+
+start_x
+mkdir -p "$E2E_TMP/game"
+printf '[RESULTS]\r\n1Question=1 + 1\r\n' >"$E2E_TMP/game/tolvek.dat"
+start_game "$BINARY"
+wait_for_title "Velquist Presents:"
+[[ -e "$GAME_DIR/tolvek.dat" ]] && fail "the stale results file is still there"
+screenshot title-screen.png
+
+keys Tab space                     # Start -> Help, then press it
+expect_title "Quorvel - Help"
+screenshot help-screen.png
+keys Return Escape a b c           # nothing on the help screen answers these
+expect_title "Quorvel - Help"
+kill -0 "$GAME_PID" || fail "the game ended on the help screen"
+keys Tab space                     # the help screen's Exit
+expect_title "Velquist Presents:"
+
+keys Escape
+expect_exit_code 0
+echo "PASS"

@@ -1,0 +1,17 @@
+#include "app/QuorvelApplication.h"
+#include "app/StartUp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    // Widget tests run without a display unless the caller chose a platform.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QuorvelApplication application(argc, argv);
+    InstallFontSubstitutes();
+    return RUN_ALL_TESTS();
+}

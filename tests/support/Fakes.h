@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Beeper.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramExit.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+// Test doubles for the window's seams: they record what the game asked for and never
+// open a box, make a sound, read the real clock or end the process.
+
+// A clock that stands still until the test moves it.
+class SteppedClock final : public platform::Clock {
+public:
+    platform::ClockReading now{2026, 12, 15, 10, 0, 0, 0};
+    platform::ClockReading LocalTime() const override { return now; }
+    platform::ClockReading UtcTime() const override { return now; }
+};
+
+struct ShownBox {
+    platform::MessageKind kind;
+    std::string caption;
+    std::string text;
+    bool operator==(const ShownBox&) const = default;
+};
+
+class RecordingMessageBoxes final : public platform::MessageBoxes {
+public:
+    std::vector<ShownBox> shown;
+    // Runs while the box is "open", as a person might act before pressing OK.
+    std::function<void(const ShownBox&)> whileOpen;
+
+    void ShowMessageBox(platform::MessageKind kind, const std::string& caption, const std::string& text) override
+    {
+        shown.push_back({kind, caption, text});
+        if (whileOpen)
+            whileOpen(shown.back());
+    }
+};
+
+class RecordingBeeper final : public platform::Beeper {
+public:
+    std::vector<platform::BeepKind> beeps;
+    void MessageBeep(platform::BeepKind kind) override { beeps.push_back(kind); }
+};
+
+class RecordingExit final : public platform::ProgramExit {
+public:
+    int calls = 0;
+    void EndProgram() override { ++calls; }
+};
+
+// Files held in a set; removals of the names in `undeletable` fail.
+class FakeFileSystem final : public platform::FileSystem {
+public:
+    std::string programPath;
+    std::set<std::string> files;
+    std::set<std::string> undeletable;
+    std::vector<std::string> removeCalls;
+
+    std::string ProgramFilePath() const override { return programPath; }
+    bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+    bool RemoveFile(const std::string& path) override
+    {
+        removeCalls.push_back(path);
+        if (undeletable.count(path))
+            return false;
+        return files.erase(path) > 0;
+    }
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Fakes.h"
+#include "ui/TForm1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A shown, active game window on the offscreen platform, driven the way a person drives
+// it: keys go to whichever control holds the focus, clicks land on a control's centre.
+class FormFixture : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        session = TSessionState{};
+        boxes.shown.clear();
+        beeper.beeps.clear();
+        exit.calls = 0;
+        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+    }
+
+    void TearDown() override { form.reset(); }
+
+    QWidget* keyTarget() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : form.get();
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(keyTarget(), key, modifiers);
+    }
+
+    // Types text one key at a time, each to the control that then holds the focus.
+    void type(const QString& text)
+    {
+        for (const char32_t codePoint : text.toUcs4()) {
+            const QString character = QString::fromUcs4(&codePoint, 1);
+            if (codePoint < 0x80) {
+                QTest::keyClicks(keyTarget(), character);
+            } else {
+                // Qt Test only knows ASCII keys; others arrive as a key carrying their text.
+                QTest::sendKeyEvent(QTest::Press, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
+            }
+        }
+    }
+
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
+
+    // Clicks at a point of the window, landing on whichever control lies on top there.
+    void clickAt(QPoint windowPoint)
+    {
+        QWidget* top = form->childAt(windowPoint);
+        QWidget* target = top ? top : form.get();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.get(), windowPoint));
+    }
+
+    // Everything of the window's own that is not hidden, by object name.
+    std::set<std::string> shownControls() const
+    {
+        std::set<std::string> names;
+        for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!control->isHidden())
+                names.insert(control->objectName().toStdString());
+        }
+        return names;
+    }
+
+    void goToNameScreen() { click(form->Start); }
+
+    TSessionState session{};
+    SteppedClock clock;
+    RecordingMessageBoxes boxes;
+    RecordingBeeper beeper;
+    RecordingExit exit;
+    std::unique_ptr<TForm1> form;
+};

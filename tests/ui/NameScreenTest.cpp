@@ -1,0 +1,82 @@
+#include "support/FormFixture.h"
+
+namespace {
+
+class NameScreen : public FormFixture {
+public:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        goToNameScreen();
+    }
+};
+
+TEST_F(NameScreen, echoesTheNameWordByWordCapitalisedWithFiveTrailingBlanks)
+{
+    type("ann lee");
+    EXPECT_EQ(session.PlayerName, "Ann Lee");
+    EXPECT_EQ(form->Label4->caption(), "Ann Lee     ");
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("Ann Lee     "));
+}
+
+TEST_F(NameScreen, echoLabelGrowsToTheRightKeepingItsLeftEdge)
+{
+    const int left = form->Label4->x();
+    type("a");
+    const int narrow = form->Label4->width();
+    type("bcdefgh");
+    EXPECT_EQ(form->Label4->x(), left);
+    EXPECT_GT(form->Label4->width(), narrow);
+}
+
+TEST_F(NameScreen, enterAcceptsOnlyANameOfMoreThanTwoCharacters)
+{
+    type("ab");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
+    EXPECT_EQ(session.PlayerName, "Ab");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    type("c");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Caption(), "Quorvel - Subjects");
+    EXPECT_EQ(session.PlayerName, "Abc");
+    EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "Subject", "CheckBox1", "CheckBox2",
+                                                      "CheckBox3", "CheckBox4", "SubBtn"}));
+    // The name is fixed once accepted: typing on the subjects screen goes nowhere.
+    type("xyz");
+    EXPECT_EQ(session.PlayerName, "Abc");
+}
+
+TEST_F(NameScreen, escapeAndOtherCharactersAreTypedIntoTheName)
+{
+    type("jo");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(session.PlayerName, "Jo\x1b");
+    EXPECT_EQ(exit.calls, 0);
+}
+
+TEST_F(NameScreen, backspaceRemovesTheLastCharacter)
+{
+    type("ann l");
+    press(Qt::Key_Backspace);
+    type("x");
+    EXPECT_EQ(session.PlayerName, "Ann X");
+}
+
+TEST_F(NameScreen, charactersArriveAsWindows1252Bytes)
+{
+    type(QString::fromUtf8("\xc3\xa9t\xe2\x82\xac\xe4\xb8\xad"));  // é t € and a character 1252 lacks
+    EXPECT_EQ(session.PlayerName, "\xe9t\x80?");
+    EXPECT_EQ(form->Label4->text(), QString::fromUtf8("\xc3\xa9t\xe2\x82\xac?     "));
+}
+
+TEST_F(NameScreen, keysWithoutACharacterReachNoEntryRoutine)
+{
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_Tab})
+        press(key);
+    EXPECT_EQ(session.PlayerName, "");
+    EXPECT_EQ(form->Label4->caption(), "");
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "support/FormFixture.h"
+#include "ui/HelpText.h"
+
+#include <QScrollBar>
+
+namespace {
+
+using Names = std::set<std::string>;
+
+const Names kTitleControls{"Image1", "Image2", "Label1", "Label2", "OmbLine", "Start", "HlpBtn", "Quit"};
+const Names kHelpControls{"Image1", "Image2", "Memo1", "ClsHlp"};
+const Names kNameControls{"Image1", "Image2", "Label3", "Label4", "Label5"};
+
+class TitleScreen : public FormFixture {};
+
+TEST_F(TitleScreen, opensWithItsCaptionItsControlsAndStartHoldingTheFocus)
+{
+    EXPECT_EQ(form->Caption(), "Velquist Presents:");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Velquist Presents:"));
+    EXPECT_EQ(shownControls(), kTitleControls);
+    EXPECT_EQ(QApplication::focusWidget(), form->Start);
+    EXPECT_EQ(form->currentScreen(), Screen::Title);
+}
+
+TEST_F(TitleScreen, windowHasAFixedClientAreaAndNoMaximizeButton)
+{
+    EXPECT_EQ(form->size(), QSize(474, 161));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(TitleScreen, startOpensTheNameScreenByClickEnterOrSpace)
+{
+    const std::vector<std::pair<const char*, std::function<void(TitleScreen&)>>> ways = {
+        {"click", [](TitleScreen& t) { t.click(t.form->Start); }},
+        {"Enter", [](TitleScreen& t) { t.press(Qt::Key_Return); }},
+        {"keypad Enter", [](TitleScreen& t) { t.press(Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Space", [](TitleScreen& t) { t.press(Qt::Key_Space); }},
+    };
+    for (const auto& [way, act] : ways) {
+        SCOPED_TRACE(way);
+        TearDown();
+        SetUp();
+        act(*this);
+        EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
+        EXPECT_EQ(shownControls(), kNameControls);
+        // The window itself holds the focus, so typed characters reach name entry.
+        EXPECT_EQ(QApplication::focusWidget(), form.get());
+        EXPECT_EQ(session.PlayerName, "");
+        EXPECT_EQ(exit.calls, 0);
+    }
+}
+
+TEST_F(TitleScreen, escapeOrExitEndsTheProgram)
+{
+    press(Qt::Key_Escape);
+    EXPECT_EQ(exit.calls, 1);
+
+    TearDown();
+    SetUp();
+    click(form->Quit);
+    EXPECT_EQ(exit.calls, 1);
+}
+
+TEST_F(TitleScreen, escapeWithAModifierDoesNotEndTheProgram)
+{
+    press(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_EQ(exit.calls, 0);
+    EXPECT_EQ(form->Caption(), "Velquist Presents:");
+}
+
+TEST_F(TitleScreen, typedCharactersAreDropped)
+{
+    type("abc");
+    EXPECT_EQ(session.PlayerName, "");
+    EXPECT_EQ(form->Caption(), "Velquist Presents:");
+}
+
+TEST_F(TitleScreen, enterPressesTheFocusedButtonRatherThanTheDefault)
+{
+    press(Qt::Key_Tab); // Start -> Help, the next visible control in tab order
+    ASSERT_EQ(QApplication::focusWidget(), form->HlpBtn);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Caption(), "Quorvel - Help");
+}
+
+TEST_F(TitleScreen, hintsAreStatusTipsNeverToolTips)
+{
+    EXPECT_EQ(form->Start->statusTip(), QStringLiteral("Click here to START"));
+    EXPECT_EQ(form->HlpBtn->statusTip(), QStringLiteral("Click here for HELP."));
+    EXPECT_EQ(form->Quit->statusTip(), QStringLiteral("Click here to EXIT"));
+    EXPECT_FALSE(form->statusTip().isEmpty());
+    for (QWidget* control : form->findChildren<QWidget*>())
+        EXPECT_TRUE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+}
+
+TEST_F(TitleScreen, cornerPicturesAreMirrorImagesOnTheWindowColour)
+{
+    const QImage left = form->Image1->pixmap().toImage();
+    const QImage right = form->Image2->pixmap().toImage();
+    ASSERT_EQ(left.size(), QSize(107, 55));
+    EXPECT_EQ(left.mirrored(true, false), right);
+    EXPECT_EQ(QColor(left.pixel(0, 0)), QColor(127, 127, 191));
+    EXPECT_EQ(form->Image1->size(), QSize(105, 55));
+    EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+class HelpScreen : public FormFixture {};
+
+TEST_F(HelpScreen, helpAndBackAnyNumberOfTimesThenEnterStillStarts)
+{
+    for (int round = 0; round < 3; ++round) {
+        click(form->HlpBtn);
+        EXPECT_EQ(form->Caption(), "Quorvel - Help");
+        EXPECT_EQ(shownControls(), kHelpControls);
+        click(form->ClsHlp);
+        EXPECT_EQ(form->Caption(), "Velquist Presents:");
+        EXPECT_EQ(shownControls(), kTitleControls);
+        EXPECT_EQ(QApplication::focusWidget(), form.get());
+    }
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
+}
+
+TEST_F(HelpScreen, enterEscapeAndCharactersChangeNothing)
+{
+    click(form->HlpBtn);
+    for (QWidget* focus : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->Memo1)}) {
+        focus->setFocus();
+        press(Qt::Key_Return);
+        press(Qt::Key_Escape);
+        type("hello 12");
+        EXPECT_EQ(form->Caption(), "Quorvel - Help");
+        EXPECT_EQ(shownControls(), kHelpControls);
+        EXPECT_EQ(session.PlayerName, "");
+        EXPECT_EQ(exit.calls, 0);
+        EXPECT_EQ(form->Memo1->toPlainText().toStdString(), helpText());
+    }
+}
+
+TEST_F(HelpScreen, memoHoldsTheHelpTextReadOnlyScrollableAndOpensAtTheTop)
+{
+    click(form->HlpBtn);
+    const QStringList lines = form->Memo1->toPlainText().split(QLatin1Char('\n'));
+    // Each of the 44 lines is followed by a line break.
+    ASSERT_EQ(lines.size(), 45);
+    EXPECT_EQ(lines[0], QStringLiteral("Quorvel (version 3.1)  - October 15, 1997"));
+    EXPECT_EQ(lines[2], QStringLiteral("Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - "));
+    EXPECT_EQ(lines[25], QStringLiteral("When a \"flash card\" is displayed on the screen, simply type your answer and hit the [ENTER] "));
+    EXPECT_EQ(lines[42], QStringLiteral("I hope you enjoy using Quorvel, as much as I did in creating it!"));
+    EXPECT_EQ(lines[43], QString());
+
+    EXPECT_TRUE(form->Memo1->isReadOnly());
+    EXPECT_EQ(form->Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_GT(form->Memo1->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(form->Memo1->geometry(), QRect(0, 0, 475, 97));
+    EXPECT_EQ(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    // The arrow keys scroll it while it holds the focus.
+    click(form->Memo1);
+    ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    for (int i = 0; i < 20; ++i)
+        press(Qt::Key_Down);
+    EXPECT_GT(form->Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), helpText());
+}
+
+TEST_F(HelpScreen, memoCoversBothPictures)
+{
+    click(form->HlpBtn);
+    EXPECT_EQ(form->childAt(10, 10), form->Memo1->viewport());
+    EXPECT_EQ(form->childAt(400, 10), form->Memo1->viewport());
+}
+
+} // namespace
