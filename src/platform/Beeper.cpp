@@ -2,6 +2,7 @@
 
 #if defined(QUORVEL_HAVE_CANBERRA)
 #include <canberra.h>
+#include <dlfcn.h>
 #elif defined(_WIN32)
 #include <windows.h>
 #endif
@@ -10,19 +11,31 @@ namespace platform {
 
 #if defined(QUORVEL_HAVE_CANBERRA)
 
-// The freedesktop sound theme names for the two system sounds.
+// Plays the freedesktop sound theme's event sounds through libcanberra. The library is
+// loaded at the first beep rather than linked, so that start-up does not pay for it and its
+// codecs; without it the beeps are silent.
 struct SystemBeeper::Backend {
+    void* library = nullptr;
     ca_context* context = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_play) playEvent = nullptr;
 
     Backend()
     {
-        if (ca_context_create(&context) != CA_SUCCESS)
+        library = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        auto create = reinterpret_cast<decltype(&ca_context_create)>(::dlsym(library, "ca_context_create"));
+        destroy = reinterpret_cast<decltype(&ca_context_destroy)>(::dlsym(library, "ca_context_destroy"));
+        playEvent = reinterpret_cast<decltype(&ca_context_play)>(::dlsym(library, "ca_context_play"));
+        if (!create || !destroy || !playEvent || create(&context) != CA_SUCCESS)
             context = nullptr;
     }
     ~Backend()
     {
         if (context)
-            ca_context_destroy(context);
+            destroy(context);
+        // The library stays loaded: its threads may outlive the context briefly.
     }
     void play(BeepKind kind)
     {
@@ -30,7 +43,7 @@ struct SystemBeeper::Backend {
             return;
         const char* id = kind == BeepKind::Exclamation ? "dialog-warning" : "bell";
         // The result is of no interest: without a sound device the call fails, which means silence.
-        ca_context_play(context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION, id, nullptr);
+        playEvent(context, 0, CA_PROP_EVENT_ID, id, CA_PROP_EVENT_DESCRIPTION, id, nullptr);
     }
 };
 

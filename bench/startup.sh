@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Measures, side by side under Xvfb, the time from launch to the first mapped window and
+# the peak resident memory of the game and of a minimal Qt Widgets window.
+# Usage: bench/startup.sh [runs]   (after a build with the default preset; default 7 runs)
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+RUNS=${1:-7}
+GAME="$ROOT/build/default/src/app/quorvel"
+MINIMAL="$ROOT/build/default/bench/minimal_window"
+[[ -x "$GAME" && -x "$MINIMAL" ]] || { echo "build first: scripts/test or cmake --build --preset default" >&2; exit 1; }
+
+TMP=$(mktemp -d /tmp/quorvel-bench.XXXXXX)
+export XDG_RUNTIME_DIR="$TMP/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+mkfifo "$TMP/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null; rm -rf "$TMP"' EXIT
+read -r number <"$TMP/display"
+export DISPLAY=":$number"
+until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+
+# One run: prints "milliseconds-to-window peak-kilobytes".
+measure() {
+    local binary=$1 title=$2
+    local start end pid
+    start=$(date +%s%N)
+    "$binary" "${@:3}" >"$TMP/last.log" 2>&1 &
+    pid=$!
+    local tries=0
+    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "$binary ended before its window appeared:" >&2; cat "$TMP/last.log" >&2; exit 1; }
+        (( ++tries < 10000 )) || { echo "no window from $binary" >&2; exit 1; }
+        sleep 0.002
+    done
+    end=$(date +%s%N)
+    sleep 0.5 # let it settle: the first paint and whatever follows it count towards the peak
+    local peak
+    peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000000 )) $peak"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+run_many() {
+    measure "$@" >/dev/null # warm the file cache
+    for _ in $(seq "$RUNS"); do measure "$@"; done
+}
+
+game=$(run_many "$GAME" "Velquist Presents:")
+minimal=$(run_many "$MINIMAL" "Minimal Qt window")
+labelled=$(run_many "$MINIMAL" "Minimal Qt window" --label)
+
+game_ms=$(cut -d' ' -f1 <<<"$game" | median)
+game_kb=$(cut -d' ' -f2 <<<"$game" | median)
+min_ms=$(cut -d' ' -f1 <<<"$minimal" | median)
+min_kb=$(cut -d' ' -f2 <<<"$minimal" | median)
+lab_ms=$(cut -d' ' -f1 <<<"$labelled" | median)
+lab_kb=$(cut -d' ' -f2 <<<"$labelled" | median)
+
+printf '%-16s %14s %16s\n' "program" "to window (ms)" "peak RSS (KiB)"
+printf '%-16s %14s %16s\n' "quorvel" "$game_ms" "$game_kb"
+printf '%-16s %14s %16s\n' "minimal window" "$min_ms" "$min_kb"
+printf '%-16s %14s %16s\n' "  with a label" "$lab_ms" "$lab_kb"
+awk -v a="$game_ms" -v b="$min_ms" -v c="$game_kb" -v d="$min_kb" -v runs="$RUNS" \
+    'BEGIN {printf "ratio to minimal %14.2f %16.2f   (target: at most 1.30 on both; median of %s runs)\n", a/b, c/d, runs}'
+awk -v a="$game_ms" -v b="$lab_ms" -v c="$game_kb" -v d="$lab_kb" \
+    'BEGIN {printf "ratio to label   %14.2f %16.2f   (a window that shows text pays for the font set-up too)\n", a/b, c/d}'
