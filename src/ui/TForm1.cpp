@@ -31,6 +31,14 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
 
     createControls();
     buildScreenTable();
+    Alarm1 = new TAlarm(this, m_services.clock);
+    Alarm1->setObjectName(QStringLiteral("Alarm1"));
+    Alarm1->SetEnabled(false);
+    Alarm1->SetHour(1);
+    Alarm1->SetMinute(1);
+    Alarm1->SetSecond(1);
+    Alarm1->AmPm = TAmPm::am;
+    Alarm1->OnAlarm = [this](TAlarm* Sender, Text AlarmMessage) { AlarmDone(Sender, std::move(AlarmMessage)); };
     for (Screen screen : kAllScreens) {
         if (screen != Screen::Title) {
             for (QWidget* control : screenControls(screen))
@@ -80,6 +88,8 @@ void TForm1::bindHandlers()
     onClick(Quit, &TForm1::QuitClick);
     onClick(ClsHlp, &TForm1::ClsHlpClick);
     onClick(BitBtn3, &TForm1::BitBtn3Click);
+    bindSetupHandlers();
+    bindQuizHandlers();
 }
 
 void TForm1::hideControl(QWidget* control)

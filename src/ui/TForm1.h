@@ -2,7 +2,10 @@
 
 #include "Controls.h"
 #include "Screens.h"
+#include "components/Alarm.h"
+#include "game/Random.h"
 #include "game/SessionState.h"
+#include "results/ResultsFile.h"
 
 #include <QWidget>
 
@@ -23,6 +26,7 @@ struct TFormServices {
     platform::MessageBoxes& boxes;
     platform::Beeper& beeper;
     platform::ProgramExit& exit;
+    TProfileWrite writeProfile;
 };
 
 // The game's one window. It creates every control of every screen at once, switches
@@ -57,6 +61,31 @@ public:
     void BitBtn3Click(QObject* Sender);
     void testing(QObject* Sender, char& Key);
     void testing2(QObject* Sender, char& Key);
+    void SubBtnClick(QObject* Sender);
+    void NumBtnClick(QObject* Sender);
+    void RadioButton1Click(QObject* Sender);
+    void RadioButton2Click(QObject* Sender);
+    void RadioButton3Click(QObject* Sender);
+    void RadioButton4Click(QObject* Sender);
+    void RadioButton5Click(QObject* Sender);
+    void RadioButton6Click(QObject* Sender);
+    void CheckBox5Click(QObject* Sender);
+    void CheckBox6Click(QObject* Sender);
+    void CheckBox7Click(QObject* Sender);
+    void CheckBox8Click(QObject* Sender);
+    void CheckBox9Click(QObject* Sender);
+    void CheckBox10Click(QObject* Sender);
+    void TimeBtnClick(QObject* Sender);
+    void Go();
+    void NoBtnClick(QObject* Sender);
+    void AlarmDone(TAlarm* Sender, Text AlarmMessage);
+    void CheckAns();
+    void Data(const Text& answer, const Text& mark);
+    void NoMore();
+    void ExtBtnClick(QObject* Sender);
+    void Results();
+    void ResBtnClick(QObject* Sender);
+    void SaveResults();
 
     // Controls shown on every screen.
     TImage* Image1 = nullptr;
@@ -122,6 +151,12 @@ public:
     TLabel* Label7 = nullptr;
     TBitBtn* BitBtn3 = nullptr;
 
+    // Components without a place on the screen.
+    TAlarm* Alarm1 = nullptr;
+
+    // The quiz's random generator, one for the whole program.
+    TRandom Random;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,6 +167,12 @@ private:
     void createQuizAndResults();
     void setTabOrder(std::initializer_list<QWidget*> order);
     void bindHandlers();
+    void bindSetupHandlers();
+    void bindQuizHandlers();
+    void showRunningTotals();
+    void chooseOnlyTime(TCheckBox* clicked);
+    std::array<TCheckBox*, 6> timeBoxes() const;
+    void ShowError(const char* text);
     void buildScreenTable();
 
     // Showing and hiding: hiding the control that holds the focus gives it to the window.

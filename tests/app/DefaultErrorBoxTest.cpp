@@ -60,7 +60,8 @@ TEST(DefaultErrorBoxInTheWindow, catchesAnErrorRaisedByAKeyRoutedToAButton)
     SteppedClock clock;
     RecordingBeeper beeper;
     RecordingExit exit;
-    TForm1 form(session, {clock, boxes, beeper, exit});
+    RecordingProfileWriter profile;
+    TForm1 form(session, {clock, boxes, beeper, exit, profile.writer()});
     DefaultErrorBox::application()->setErrorBoxes(&boxes);
     QObject::connect(form.Start, &QPushButton::clicked, [] { throw std::runtime_error("Printing in progress"); });
     form.show();

@@ -7,6 +7,8 @@
 #include "platform/ProgramExit.h"
 
 #include <functional>
+#include <stdexcept>
+#include <string_view>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,5 +73,26 @@ public:
         if (undeletable.count(path))
             return false;
         return files.erase(path) > 0;
+    }
+};
+
+// Records every key written to a profile file, in order; fails on request.
+struct ProfileWriteRecord {
+    std::string section, key, value, path;
+    bool operator==(const ProfileWriteRecord&) const = default;
+};
+
+class RecordingProfileWriter {
+public:
+    std::vector<ProfileWriteRecord> writes;
+    std::size_t failAt = static_cast<std::size_t>(-1); // the write that fails, counted from 0
+
+    auto writer()
+    {
+        return [this](std::string_view section, std::string_view key, std::string_view value, const std::string& path) {
+            if (writes.size() == failAt)
+                throw std::runtime_error("Unable to write to " + path);
+            writes.push_back({std::string(section), std::string(key), std::string(value), path});
+        };
     }
 };

@@ -20,7 +20,8 @@ public:
         boxes.shown.clear();
         beeper.beeps.clear();
         exit.calls = 0;
-        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit});
+        profile.writes.clear();
+        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, profile.writer()});
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_EQ(QApplication::activeWindow(), form.get());
@@ -82,5 +83,6 @@ public:
     RecordingMessageBoxes boxes;
     RecordingBeeper beeper;
     RecordingExit exit;
+    RecordingProfileWriter profile;
     std::unique_ptr<TForm1> form;
 };

@@ -1,0 +1,97 @@
+#include "Alarm.h"
+
+#include "game/TimeOfDay.h"
+#include "platform/Clock.h"
+
+#include <stdexcept>
+
+TAlarm::TAlarm(QObject* owner, const platform::Clock& clock) : QObject(owner), m_clock(clock)
+{
+    m_timer = new QTimer(this);
+    m_timer->stop();
+    connect(m_timer, &QTimer::timeout, this, &TAlarm::TimerTick);
+    m_timer->setInterval(1000);
+}
+
+TAlarm::~TAlarm() = default;
+
+void TAlarm::SetEnabled(bool enabled)
+{
+    if (enabled && !m_enabled)
+        m_lastLook = nowSecondOfDay();
+    if (enabled != m_enabled)
+        m_enabled = enabled;
+    // Starting a running timer would restart its rhythm; it keeps ticking as it was.
+    if (enabled && !m_timer->isActive())
+        m_timer->start();
+    else if (!enabled)
+        m_timer->stop();
+}
+
+void TAlarm::SetHour(int hour)
+{
+    if (hour < 1 || hour > 12)
+        throw std::runtime_error("Invalid value entered for Hour");
+    m_hour = static_cast<std::uint16_t>(hour);
+}
+
+void TAlarm::SetMinute(int minute)
+{
+    if (minute < 0 || minute > 59)
+        throw std::runtime_error("Invalid value entered for Minute");
+    m_minute = static_cast<std::uint16_t>(minute);
+}
+
+void TAlarm::SetSecond(int second)
+{
+    if (second < 0 || second > 59)
+        throw std::runtime_error("Invalid value entered for Second");
+    m_second = static_cast<std::uint16_t>(second);
+}
+
+void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
+{
+    if (hour24 < 0 || hour24 > 23)
+        throw std::runtime_error("Invalid value entered for Hour");
+    if (minute < 0 || minute > 59)
+        throw std::runtime_error("Invalid value entered for Minute");
+    if (second < 0 || second > 59)
+        throw std::runtime_error("Invalid value entered for Second");
+    AmPm = hour24 > 12 ? TAmPm::pm : TAmPm::am;
+    m_hour = static_cast<std::uint16_t>(hour24 > 12 ? hour24 - 12 : hour24);
+    m_minute = static_cast<std::uint16_t>(minute);
+    m_second = static_cast<std::uint16_t>(second);
+}
+
+int TAlarm::nowSecondOfDay() const
+{
+    const platform::ClockReading now = m_clock.LocalTime();
+    return SecondOfDay({now.Hour, now.Minute, now.Second, 0});
+}
+
+void TAlarm::TimerTick()
+{
+    const int now = nowSecondOfDay();
+    const int previous = m_lastLook;
+    m_lastLook = now;
+
+    const int hour = m_hour + (AmPm == TAmPm::pm ? 12 : 0);
+    if (hour > 23)
+        return; // 12 pm: the clock never shows hour 24
+    const int target = SecondOfDay({hour, m_minute, m_second, 0});
+
+    // Did the clock pass the set time since the last look? Times are on a 24-hour circle;
+    // a step back, or forward by more than half a day, is a clock set back and passes nothing.
+    const int stepped = (now - previous + kSecondsPerDay) % kSecondsPerDay;
+    const int untilTarget = (target - previous + kSecondsPerDay) % kSecondsPerDay;
+    if (stepped == 0 || stepped > kSecondsPerDay / 2)
+        return;
+    if (untilTarget != 0 && untilTarget <= stepped)
+        DoAlarm();
+}
+
+void TAlarm::DoAlarm()
+{
+    if (OnAlarm)
+        OnAlarm(this, AlarmText);
+}

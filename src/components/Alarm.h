@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/SessionState.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+class Clock;
+}
+
+enum class TAmPm { am, pm };
+
+class TAlarm;
+// The alarm's event: the alarm itself and a message, which is always empty.
+using TOnAlarmEvent = std::function<void(TAlarm* Sender, Text AlarmMessage)>;
+
+/**
+ * An alarm clock: holds a time of day in 12-hour form and, while Enabled, looks at the
+ * local clock once a second and raises OnAlarm when the clock has reached that time.
+ *
+ * - Hour 1 to 12, Minute and Second 0 to 59; the setters raise std::runtime_error
+ *   ("Invalid value entered for Hour", "... Minute", "... Second") and keep the old value.
+ * - Hour 1-11 am matches clock hours 1-11, 12 am the hour after noon, 1-11 pm hours 13-23,
+ *   12 pm none. Hour 0 am matches the hour after midnight; only a fresh alarm or
+ *   SetTimeOfDay() holds it.
+ * - The alarm goes off at the first tick at or after its time, so a late tick that steps
+ *   over the set second still raises it. A time that had already passed when the alarm was
+ *   switched on waits for the next day, and so does a time the clock has been set back over.
+ * - Firing does not switch the alarm off. Switching on an alarm that is on keeps its rhythm.
+ * - Ticks come on the owner's thread, also while a modal box is open.
+ */
+class TAlarm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(int Hour READ Hour WRITE SetHour)
+    Q_PROPERTY(int Minute READ Minute WRITE SetMinute)
+    Q_PROPERTY(int Second READ Second WRITE SetSecond)
+    Q_PROPERTY(int AmPm READ amPmValue WRITE setAmPmValue)
+public:
+    TAlarm(QObject* owner, const platform::Clock& clock);
+    ~TAlarm() override;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    std::uint16_t Hour() const { return m_hour; }
+    void SetHour(int hour);
+    std::uint16_t Minute() const { return m_minute; }
+    void SetMinute(int minute);
+    std::uint16_t Second() const { return m_second; }
+    void SetSecond(int second);
+
+    // Read and written directly, as the form's published fields.
+    TAmPm AmPm = TAmPm::am;
+    TOnAlarmEvent OnAlarm;
+
+    // Sets the alarm to a 24-hour time of day, hour 0 included, written in the alarm's
+    // 12-hour form. Each part is checked before anything is stored.
+    void SetTimeOfDay(int hour24, int minute, int second);
+
+    // The timer's interval, for tests: 1000 ms.
+    int interval() const { return m_timer ? m_timer->interval() : 0; }
+    bool timerActive() const { return m_timer && m_timer->isActive(); }
+
+    // One tick of the timer: compares the clock with the set time.
+    void TimerTick();
+
+private:
+    int amPmValue() const { return static_cast<int>(AmPm); }
+    void setAmPmValue(int value) { AmPm = value ? TAmPm::pm : TAmPm::am; }
+    void DoAlarm();
+    int nowSecondOfDay() const;
+
+    const platform::Clock& m_clock;
+    QTimer* m_timer = nullptr;
+    Text AlarmText;
+    std::uint16_t m_hour = 0;
+    std::uint16_t m_minute = 0;
+    std::uint16_t m_second = 0;
+    bool m_enabled = false;
+    int m_lastLook = 0; // second of the day of the last tick, or of switching on
+};

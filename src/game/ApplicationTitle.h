@@ -1,0 +1,5 @@
+#pragma once
+
+// The application's title: the name the desktop shows, and the caption of the default
+// error box and of the end-of-quiz message.
+inline constexpr const char* kApplicationTitle = "Quorvel 3.1";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "SessionState.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+// The conversion of a typed answer: leading blanks, then an optional sign and decimal
+// digits, or "$" and hexadecimal digits; nothing may follow; a decimal value must fit 32
+// bits. Anything else raises TConversionError "'<text>' is not a valid integer value".
+class TConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+std::int32_t TextToInteger(std::string_view text);
+
+// The result the question expects, in 32-bit arithmetic ("÷" divides whole numbers).
+std::int32_t ExpectedResult(std::int32_t first, const Text& op, std::int32_t second);
+
+// The two-character grade of a whole-number percentage, "F " to "A+".
+Text GradeScale(std::int32_t percent);
+
+// The texts of the running-total labels.
+Text ScoreCaption(std::int32_t score);
+Text CorrectCaption(std::int32_t correct);
+Text WrongCaption(std::int32_t wrong);
+Text GradeCaption(const Text& grade);

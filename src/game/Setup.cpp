@@ -1,0 +1,22 @@
+#include "Setup.h"
+
+std::int32_t SubjectMaskOf(const std::array<bool, 4>& checked)
+{
+    std::int32_t mask = 0;
+    const std::array<std::int32_t, 4> bits = {kAddition, kSubtraction, kMultiplication, kDivision};
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        if (checked[i])
+            mask += bits[i];
+    }
+    return mask;
+}
+
+std::optional<std::int32_t> RangeFromText(std::string_view text)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() == 1 && isDigit(text[0]))
+        return text[0] - '0';
+    if (text.size() == 2 && text[0] >= '1' && text[0] <= '9' && isDigit(text[1]))
+        return (text[0] - '0') * 10 + (text[1] - '0');
+    return std::nullopt;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// A time of day as the clock reads it: hour 0 to 23.
+struct TTimeOfDay {
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
+};
+
+inline constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+inline int SecondOfDay(const TTimeOfDay& time)
+{
+    return (time.Hour * 60 + time.Minute) * 60 + time.Second;
+}

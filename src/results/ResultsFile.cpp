@@ -1,0 +1,17 @@
+#include "ResultsFile.h"
+
+#include "ResultsFileName.h"
+
+#include <string>
+
+void SaveResultsFile(const TSessionState& session, const TProfileWrite& write)
+{
+    const Text path = session.ProgramDir + Text(kResultsFileName);
+    const int answered = session.QuestionNo - 1;
+    for (int n = 1; n <= answered; ++n) {
+        const std::string number = std::to_string(n);
+        write("RESULTS", "Question" + number, session.QuestionLog[n], path);
+        write("RESULTS", "Answer" + number, session.AnswerLog[n], path);
+        write("RESULTS", "Check" + number, session.CheckLog[n], path);
+    }
+}

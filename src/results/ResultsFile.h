@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/SessionState.h"
+
+#include <functional>
+#include <string_view>
+
+// Writes one key of an INI file: (section, key, value, path).
+using TProfileWrite =
+    std::function<void(std::string_view section, std::string_view key, std::string_view value, const Text& path)>;
+
+// Writes every answered question to the results file beside the program, one key at a
+// time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.
+// Nothing is written, and no file is created, when no question was answered.
+void SaveResultsFile(const TSessionState& session, const TProfileWrite& write);

@@ -1,0 +1,133 @@
+// The quiz: drawing each question, arming its deadline, checking the answers and ending
+// the quiz.
+
+#include "TForm1.h"
+#include "game/ApplicationTitle.h"
+#include "game/Deadline.h"
+#include "game/Question.h"
+#include "game/Scoring.h"
+#include "platform/Beeper.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+
+#include <string>
+
+namespace {
+
+TTimeOfDay timeOfDay(const platform::ClockReading& reading)
+{
+    return {reading.Hour, reading.Minute, reading.Second, reading.Millisecond};
+}
+
+} // namespace
+
+void TForm1::bindQuizHandlers()
+{
+    connect(NoBtn, &QAbstractButton::clicked, this, [this] { NoBtnClick(NoBtn); });
+    connect(ExtBtn, &QAbstractButton::clicked, this, [this] { ExtBtnClick(ExtBtn); });
+    connect(ResBtn, &QAbstractButton::clicked, this, [this] { ResBtnClick(ResBtn); });
+}
+
+void TForm1::showRunningTotals()
+{
+    Scr->setCaption(ScoreCaption(Session.Score));
+    Crt->setCaption(CorrectCaption(Session.CorrectCount));
+    Wrn->setCaption(WrongCaption(Session.WrongCount));
+    Grd->setCaption(GradeCaption(Session.Grade));
+}
+
+void TForm1::Go()
+{
+    setCaption("Quorvel - Question #" + std::to_string(Session.QuestionNo));
+    showRunningTotals();
+    Show({Prob, Label6});
+
+    const TQuestion question = DrawQuestion(Random, Session.SubjectMask, Session.NumberRange,
+                                            [this] { return timeOfDay(m_services.clock.UtcTime()); });
+    Session.FirstOperand = question.FirstOperand;
+    Session.SecondOperand = question.SecondOperand;
+    Session.Operator = question.Operator;
+    Session.Scratch = question.Scratch;
+
+    // The deadline is written in the alarm's 12-hour form; past midnight it is hour 0.
+    Alarm1->AmPm = TAmPm::am;
+    const TDeadline deadline = DeadlineAfter(timeOfDay(m_services.clock.LocalTime()), Session.TimeLimit);
+    Alarm1->SetTimeOfDay(deadline.Hour, deadline.Minute, deadline.Second);
+    Alarm1->SetEnabled(true);
+
+    Prob->setCaption(QuestionText(Session.FirstOperand, Session.Operator, Session.SecondOperand));
+}
+
+void TForm1::NoBtnClick(QObject*)
+{
+    CheckAns();
+}
+
+void TForm1::AlarmDone(TAlarm*, Text)
+{
+    Alarm1->SetEnabled(false);
+    Session.AnswerText = "-1";
+    CheckAns();
+}
+
+void TForm1::CheckAns()
+{
+    if (Session.AnswerText.empty())
+        return;
+    Prob->setCaption("");
+    const std::int32_t expected = ExpectedResult(Session.FirstOperand, Session.Operator, Session.SecondOperand);
+    const Text answer = Session.AnswerText;
+    // An answer that is not a whole number raises its error here, before anything counts.
+    const std::int32_t given = TextToInteger(answer);
+
+    const bool wrong = given != expected;
+    if (wrong)
+        Session.WrongCount += 1;
+    else
+        Session.CorrectCount += 1;
+    Session.Score = Session.CorrectCount * 100 / Session.QuestionNo;
+    Session.Grade = "F ";
+    Session.Scratch = Session.CorrectCount * 100 / Session.QuestionNo;
+    Session.Grade = GradeScale(Session.Scratch);
+    showRunningTotals();
+
+    // The wrong-answer sound comes before the log is written, the right-answer sound after.
+    Text mark;
+    if (wrong) {
+        mark = "x";
+        m_services.beeper.MessageBeep(platform::BeepKind::Exclamation);
+    }
+    Data(answer, mark);
+    Session.QuestionNo += 1;
+    if (!wrong)
+        m_services.beeper.MessageBeep(platform::BeepKind::Default);
+
+    Label6->setCaption("");
+    Session.AnswerText.clear();
+    if (Session.QuestionNo <= kQuestionCount)
+        Go();
+    else
+        NoMore();
+}
+
+void TForm1::Data(const Text& answer, const Text& mark)
+{
+    const int i = Session.QuestionNo;
+    Session.CheckLog[i] = mark;
+    Session.QuestionLog[i] = QuestionLogText(Session.FirstOperand, Session.Operator, Session.SecondOperand);
+    Session.AnswerLog[i] = answer;
+}
+
+void TForm1::NoMore()
+{
+    // Off before the box: no time-out may arrive after the hundredth answer.
+    Alarm1->SetEnabled(false);
+    m_services.boxes.ShowMessageBox(platform::MessageKind::Custom, kApplicationTitle, "You have finished.");
+    Results();
+}
+
+void TForm1::ExtBtnClick(QObject*)
+{
+    Alarm1->SetEnabled(false);
+    Results();
+}
