@@ -20,6 +20,24 @@
 class SteppedClock final : public platform::Clock {
 public:
     platform::ClockReading now{2026, 12, 15, 10, 0, 0, 0};
+
+    void set(int hour, int minute, int second, int millisecond = 0)
+    {
+        now.Hour = hour;
+        now.Minute = minute;
+        now.Second = second;
+        now.Millisecond = millisecond;
+    }
+    // Moves the clock on, across midnight into the next day where it must.
+    void advance(int seconds)
+    {
+        int total = (now.Hour * 60 + now.Minute) * 60 + now.Second + seconds;
+        if (total >= 24 * 60 * 60) {
+            total -= 24 * 60 * 60;
+            now.Day += 1;
+        }
+        set(total / 3600, total / 60 % 60, total % 60, now.Millisecond);
+    }
     platform::ClockReading LocalTime() const override { return now; }
     platform::ClockReading UtcTime() const override { return now; }
 };
@@ -48,7 +66,13 @@ public:
 class RecordingBeeper final : public platform::Beeper {
 public:
     std::vector<platform::BeepKind> beeps;
-    void MessageBeep(platform::BeepKind kind) override { beeps.push_back(kind); }
+    std::function<void(platform::BeepKind)> onBeep; // sees the game as it is at the beep
+    void MessageBeep(platform::BeepKind kind) override
+    {
+        beeps.push_back(kind);
+        if (onBeep)
+            onBeep(kind);
+    }
 };
 
 class RecordingExit final : public platform::ProgramExit {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fakes.h"
+#include "app/QuorvelApplication.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <set>
 
 // A shown, active game window on the offscreen platform, driven the way a person drives
 // it: keys go to whichever control holds the focus, clicks land on a control's centre.
@@ -22,12 +25,19 @@ public:
         exit.calls = 0;
         profile.writes.clear();
         form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, profile.writer()});
+        application()->setErrorBoxes(&boxes);
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_EQ(QApplication::activeWindow(), form.get());
     }
 
-    void TearDown() override { form.reset(); }
+    void TearDown() override
+    {
+        form.reset();
+        application()->setErrorBoxes(nullptr);
+    }
+
+    static QuorvelApplication* application() { return static_cast<QuorvelApplication*>(QApplication::instance()); }
 
     QWidget* keyTarget() const
     {
@@ -77,6 +87,26 @@ public:
     }
 
     void goToNameScreen() { click(form->Start); }
+
+    // From the title screen to the first question with real clicks and keys.
+    void startQuiz(std::initializer_list<TCheckBox* TForm1::*> subjects, TRadioButton* TForm1::*range,
+                   TCheckBox* TForm1::*time, const QString& ownRange = {})
+    {
+        goToNameScreen();
+        type("ann\r");
+        for (TCheckBox* TForm1::*box : subjects)
+            click((*form).*box);
+        click(form->SubBtn);
+        click((*form).*range);
+        if (!ownRange.isEmpty()) {
+            click(form->ONum);
+            type(ownRange);
+        }
+        click(form->NumBtn);
+        click((*form).*time);
+        click(form->TimeBtn);
+        boxes.shown.clear();
+    }
 
     TSessionState session{};
     SteppedClock clock;

@@ -1,0 +1,215 @@
+#include "components/Alarm.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The alarm's ticks are driven by hand: the test steps the clock, then ticks.
+class Alarm : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        clock.set(10, 0, 0);
+        alarm.OnAlarm = [this](TAlarm* sender, Text message) {
+            EXPECT_EQ(sender, &alarm);
+            EXPECT_EQ(message, "");
+            fired.push_back(clock.now.Hour * 3600 + clock.now.Minute * 60 + clock.now.Second);
+        };
+    }
+
+    void set(int hour, int minute, int second, TAmPm amPm)
+    {
+        alarm.SetHour(hour);
+        alarm.SetMinute(minute);
+        alarm.SetSecond(second);
+        alarm.AmPm = amPm;
+    }
+
+    // Ticks once a second (the clock moving `step` seconds each tick), `count` times.
+    void tick(int count, int step = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(step);
+            alarm.TimerTick();
+        }
+    }
+
+    static int secondOf(int h, int m, int s) { return h * 3600 + m * 60 + s; }
+
+    SteppedClock clock;
+    TAlarm alarm{nullptr, clock};
+    std::vector<int> fired;
+};
+
+TEST_F(Alarm, startsOffWithEveryFieldZeroAndA1000MsTimer)
+{
+    TAlarm fresh(nullptr, clock);
+    EXPECT_FALSE(fresh.Enabled());
+    EXPECT_EQ(fresh.Hour(), 0);
+    EXPECT_EQ(fresh.Minute(), 0);
+    EXPECT_EQ(fresh.Second(), 0);
+    EXPECT_EQ(fresh.AmPm, TAmPm::am);
+    EXPECT_FALSE(fresh.OnAlarm);
+    EXPECT_EQ(fresh.interval(), 1000);
+    EXPECT_FALSE(fresh.timerActive());
+}
+
+TEST_F(Alarm, settersRefuseOutOfRangeValuesAndKeepTheOldOne)
+{
+    set(5, 6, 7, TAmPm::am);
+    struct Case {
+        void (TAlarm::*setter)(int);
+        int value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&TAlarm::SetHour, 0, "Invalid value entered for Hour"},
+        {&TAlarm::SetHour, 13, "Invalid value entered for Hour"},
+        {&TAlarm::SetMinute, 60, "Invalid value entered for Minute"},
+        {&TAlarm::SetSecond, 60, "Invalid value entered for Second"},
+    };
+    for (const Case& c : cases) {
+        try {
+            (alarm.*c.setter)(c.value);
+            ADD_FAILURE() << "accepted " << c.value;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    EXPECT_EQ(alarm.Hour(), 5);
+    EXPECT_EQ(alarm.Minute(), 6);
+    EXPECT_EQ(alarm.Second(), 7);
+    alarm.SetHour(12);
+    alarm.SetHour(1);
+    EXPECT_EQ(alarm.Hour(), 1);
+}
+
+TEST_F(Alarm, goesOffWhenTheClockShowsItsTimeAndStaysOn)
+{
+    set(10, 0, 5, TAmPm::am);
+    alarm.SetEnabled(true);
+    EXPECT_TRUE(alarm.timerActive());
+    tick(10);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(10, 0, 5)});
+    EXPECT_TRUE(alarm.Enabled());
+}
+
+TEST_F(Alarm, aLateTickThatStepsOverTheSecondStillRaisesIt)
+{
+    set(10, 0, 5, TAmPm::am);
+    alarm.SetEnabled(true);
+    tick(4);    // 10:00:04
+    tick(1, 2); // 10:00:06: the tick for :05 never came
+    tick(5);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(10, 0, 6)});
+}
+
+TEST_F(Alarm, twelveAmIsTheHourAfterNoonAndTwelvePmNeverComes)
+{
+    clock.set(11, 59, 58);
+    set(12, 0, 1, TAmPm::am);
+    alarm.SetEnabled(true);
+    tick(5);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(12, 0, 1)});
+
+    fired.clear();
+    set(12, 0, 10, TAmPm::pm);
+    tick(3600 * 14, 1);
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(Alarm, pmAddsTwelveHours)
+{
+    clock.set(13, 6, 30);
+    set(1, 6, 40, TAmPm::pm);
+    alarm.SetEnabled(true);
+    tick(15);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(13, 6, 40)});
+}
+
+TEST_F(Alarm, aTimeAlreadyPassedWaitsForTheNextDay)
+{
+    set(9, 0, 0, TAmPm::am);
+    alarm.SetEnabled(true); // at 10:00:00
+    tick(60);
+    EXPECT_TRUE(fired.empty());
+    tick(22, 3600); // to 08:01:00 the next day, an hour at a time
+    EXPECT_TRUE(fired.empty());
+    tick(1, 3600);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(9, 1, 0)});
+}
+
+TEST_F(Alarm, switchingOnTwiceKeepsItsRhythmAndItsLastLook)
+{
+    set(10, 0, 3, TAmPm::am);
+    alarm.SetEnabled(true); // 10:00:00
+    clock.set(10, 0, 3);
+    alarm.SetEnabled(true); // again, with the set second on the clock but no tick yet
+    tick(1);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(10, 0, 4)});
+}
+
+TEST_F(Alarm, offStopsTheTicksAndTwiceIsHarmless)
+{
+    set(10, 0, 2, TAmPm::am);
+    alarm.SetEnabled(true);
+    alarm.SetEnabled(false);
+    alarm.SetEnabled(false);
+    EXPECT_FALSE(alarm.timerActive());
+    EXPECT_FALSE(alarm.Enabled());
+}
+
+TEST_F(Alarm, withoutAHandlerAMatchDoesNothing)
+{
+    alarm.OnAlarm = nullptr;
+    set(10, 0, 2, TAmPm::am);
+    alarm.SetEnabled(true);
+    tick(5);
+    EXPECT_TRUE(alarm.Enabled());
+}
+
+TEST_F(Alarm, aClockSetBackPassesNothing)
+{
+    set(10, 30, 0, TAmPm::am);
+    alarm.SetEnabled(true);
+    tick(1);
+    clock.set(9, 0, 0); // an hour and more back
+    alarm.TimerTick();
+    EXPECT_TRUE(fired.empty());
+    tick(5400); // 10:30:00 comes round again
+    EXPECT_EQ(fired, std::vector<int>{secondOf(10, 30, 0)});
+}
+
+TEST_F(Alarm, holdsHourZeroForTheHourAfterMidnight)
+{
+    clock.set(23, 59, 58);
+    alarm.SetTimeOfDay(0, 0, 5);
+    EXPECT_EQ(alarm.Hour(), 0);
+    EXPECT_EQ(alarm.AmPm, TAmPm::am);
+    alarm.SetEnabled(true);
+    tick(10);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(0, 0, 5)});
+}
+
+TEST_F(Alarm, timeOfDayIsWrittenInTwelveHourForm)
+{
+    struct Case {
+        int hour24;
+        int hour;
+        TAmPm amPm;
+    };
+    for (const Case& c : {Case{0, 0, TAmPm::am}, Case{11, 11, TAmPm::am}, Case{12, 12, TAmPm::am},
+                          Case{13, 1, TAmPm::pm}, Case{23, 11, TAmPm::pm}}) {
+        alarm.SetTimeOfDay(c.hour24, 1, 2);
+        EXPECT_EQ(alarm.Hour(), c.hour);
+        EXPECT_EQ(alarm.AmPm, c.amPm);
+    }
+    EXPECT_THROW(alarm.SetTimeOfDay(24, 0, 0), std::runtime_error);
+    EXPECT_THROW(alarm.SetTimeOfDay(1, 60, 0), std::runtime_error);
+    EXPECT_EQ(alarm.Hour(), 11);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "game/Scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+TEST(TextToInteger, acceptsBlanksSignsAndHexAndNothingElse)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"007", 7}, {"+7", 7}, {"$7", 7}, {" 7", 7}, {"   -12", -12}, {"$fF", 255}, {"$FFFFFFFF", -1},
+        {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"0", 0}, {"-0", 0},
+        {"7 ", std::nullopt}, {"1.5", std::nullopt}, {"", std::nullopt}, {"   ", std::nullopt},
+        {"-", std::nullopt}, {"+", std::nullopt}, {"$", std::nullopt}, {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"99999999999", std::nullopt}, {"$100000000", std::nullopt},
+        {"- 7", std::nullopt}, {"+$7", std::nullopt}, {"$-7", std::nullopt}, {"\t7", std::nullopt},
+        {"A", std::nullopt}, {"7x", std::nullopt}, {"$g", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (c.value) {
+            EXPECT_EQ(TextToInteger(c.text), *c.value) << c.text;
+        } else {
+            try {
+                TextToInteger(c.text);
+                ADD_FAILURE() << "accepted '" << c.text << "'";
+            } catch (const TConversionError& error) {
+                EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) + "' is not a valid integer value");
+            }
+        }
+    }
+}
+
+TEST(GradeScale, changesAtEveryBoundary)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "F "},  {59, "F "}, {60, "D-"}, {62, "D-"}, {63, "D "}, {66, "D "}, {67, "D+"}, {69, "D+"},
+        {70, "C-"}, {72, "C-"}, {73, "C "}, {76, "C "}, {77, "C+"}, {79, "C+"}, {80, "B-"}, {82, "B-"},
+        {83, "B "}, {86, "B "}, {87, "B+"}, {89, "B+"}, {90, "A-"}, {92, "A-"}, {93, "A "}, {99, "A "},
+        {100, "A+"},
+    };
+    for (const auto& [percent, grade] : cases)
+        EXPECT_EQ(GradeScale(percent), grade) << percent;
+}
+
+TEST(ExpectedResult, usesWholeNumberArithmetic)
+{
+    EXPECT_EQ(ExpectedResult(7, "+", 5), 12);
+    EXPECT_EQ(ExpectedResult(12, "-", 5), 7);
+    EXPECT_EQ(ExpectedResult(9, "x", 3), 27);
+    EXPECT_EQ(ExpectedResult(12, "\xF7", 3), 4);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#include "game/Setup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SubjectMask, addsTheBitsOfTheCheckedBoxes)
+{
+    EXPECT_EQ(SubjectMaskOf({false, false, false, false}), 0);
+    EXPECT_EQ(SubjectMaskOf({true, false, false, true}), 9);
+    EXPECT_EQ(SubjectMaskOf({true, true, true, true}), 15);
+    EXPECT_EQ(SubjectMaskOf({false, true, true, false}), 6);
+}
+
+TEST(RangeText, acceptsExactlyTheHundredTexts0To99)
+{
+    for (int n = 0; n <= 99; ++n)
+        EXPECT_EQ(RangeFromText(std::to_string(n)), n) << n;
+    for (const char* refused : {"", "07", "00", " 7", "7 ", "+7", "-1", "a", "1a", "100", "\xB9", "\xF7"})
+        EXPECT_EQ(RangeFromText(refused), std::nullopt) << refused;
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "support/FormFixture.h"
+
+namespace {
+
+using platform::MessageKind;
+
+ShownBox error(const char* text)
+{
+    return {MessageKind::Error, "Error", text};
+}
+
+class SetupScreens : public FormFixture {
+public:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        goToNameScreen();
+        type("ann\r");
+        ASSERT_EQ(form->Caption(), "Quorvel - Subjects");
+    }
+
+    void toRangeScreen()
+    {
+        click(form->CheckBox1);
+        click(form->SubBtn);
+        ASSERT_EQ(form->Caption(), "Quorvel - Number Range");
+        boxes.shown.clear();
+    }
+
+    void toTimeScreen()
+    {
+        toRangeScreen();
+        click(form->RadioButton2);
+        click(form->NumBtn);
+        ASSERT_EQ(form->Caption(), "Quorvel - Time Limit");
+        boxes.shown.clear();
+    }
+};
+
+TEST_F(SetupScreens, subjectsOkWithNothingCheckedShowsItsErrorAndStays)
+{
+    click(form->SubBtn);
+    EXPECT_EQ(boxes.shown, std::vector<ShownBox>{error("You MUST select at least one SUBJECT to begin Quorvel")});
+    EXPECT_EQ(form->Caption(), "Quorvel - Subjects");
+    EXPECT_EQ(session.SubjectMask, 0);
+}
+
+TEST_F(SetupScreens, subjectsGiveTheirMask)
+{
+    struct Case {
+        std::vector<TCheckBox* TForm1::*> checked;
+        int mask;
+    };
+    const std::vector<Case> cases = {
+        {{&TForm1::CheckBox1, &TForm1::CheckBox4}, 9},
+        {{&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4}, 15},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        for (TCheckBox* TForm1::*box : c.checked)
+            click((*form).*box);
+        click(form->SubBtn);
+        EXPECT_EQ(session.SubjectMask, c.mask);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(form->Caption(), "Quorvel - Number Range");
+        EXPECT_FALSE(form->ONum->isEnabled());
+        EXPECT_FALSE(form->ONum->isHidden());
+    }
+}
+
+TEST_F(SetupScreens, enterPressesOkEvenWhileACheckBoxHoldsTheFocus)
+{
+    click(form->CheckBox3);
+    ASSERT_EQ(QApplication::focusWidget(), form->CheckBox3);
+    press(Qt::Key_Return);
+    EXPECT_EQ(session.SubjectMask, 4);
+    EXPECT_EQ(form->Caption(), "Quorvel - Number Range");
+}
+
+TEST_F(SetupScreens, enterWithNoSubjectShowsTheMessageFromACheckBoxToo)
+{
+    click(form->CheckBox3);
+    click(form->CheckBox3); // unchecked again, focus stays on it
+    press(Qt::Key_Return);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form->Caption(), "Quorvel - Subjects");
+}
+
+TEST_F(SetupScreens, spaceTogglesTheFocusedBox)
+{
+    click(form->CheckBox2);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    press(Qt::Key_Space);
+    EXPECT_TRUE(form->CheckBox2->isChecked());
+}
+
+TEST_F(SetupScreens, rangeOkShowsAtMostOneMessageForEachPress)
+{
+    toRangeScreen();
+    struct Case {
+        const char* name;
+        bool other;
+        QString typed;
+        std::vector<ShownBox> shown;
+        QString left; // ONum afterwards
+        bool passes;
+        int range;
+    };
+    const Case cases[] = {
+        {"no range chosen", false, "", {error("You MUST select a set of NUMBERS to begin Quorvel")}, "", false, -1},
+        {"Other with nothing typed", true, "", {error("You MUST enter a NUMBER to begin Quorvel")}, "", false, 0},
+        {"a leading zero", true, "07", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
+        {"a blank before the digit", true, " 7", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
+        {"a letter", true, "a", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
+        {"0", true, "0", {}, "0", true, 0},
+        {"99", true, "99", {}, "99", true, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        toRangeScreen();
+        session.NumberRange = -1; // to see whether the press wrote it
+        if (c.other) {
+            click(form->RadioButton5);
+            click(form->ONum);
+            type(c.typed);
+        }
+        click(form->NumBtn);
+        EXPECT_EQ(boxes.shown, c.shown);
+        EXPECT_EQ(form->ONum->text(), c.left);
+        EXPECT_EQ(form->Caption(), c.passes ? "Quorvel - Time Limit" : "Quorvel - Number Range");
+        EXPECT_EQ(session.NumberRange, c.range);
+    }
+}
+
+TEST_F(SetupScreens, otherEnablesTheFieldAndAPresetGreysItOutKeepingItsText)
+{
+    toRangeScreen();
+    click(form->RadioButton5);
+    EXPECT_TRUE(form->ONum->isEnabled());
+    click(form->ONum);
+    type("7");
+    click(form->RadioButton6);
+    EXPECT_FALSE(form->ONum->isEnabled());
+    EXPECT_EQ(form->ONum->text(), QStringLiteral("7"));
+    EXPECT_FALSE(form->RadioButton5->isChecked());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(session.NumberRange, 12);
+    EXPECT_EQ(form->Caption(), "Quorvel - Time Limit");
+}
+
+TEST_F(SetupScreens, presetRangesGiveTheirValues)
+{
+    const std::vector<std::pair<TRadioButton* TForm1::*, int>> presets = {
+        {&TForm1::RadioButton1, 5}, {&TForm1::RadioButton2, 10}, {&TForm1::RadioButton6, 12},
+        {&TForm1::RadioButton3, 15}, {&TForm1::RadioButton4, 20},
+    };
+    for (const auto& [button, range] : presets) {
+        TearDown();
+        SetUp();
+        toRangeScreen();
+        click((*form).*button);
+        click(form->NumBtn);
+        EXPECT_EQ(session.NumberRange, range);
+    }
+}
+
+TEST_F(SetupScreens, digitsTypedIntoTheFieldGoNowhereElse)
+{
+    toRangeScreen();
+    click(form->RadioButton5);
+    click(form->ONum);
+    type("123");
+    EXPECT_EQ(form->ONum->text(), QStringLiteral("12")); // at most 2 characters
+    EXPECT_EQ(session.PlayerName, "Ann");
+    EXPECT_EQ(session.AnswerText, "");
+}
+
+TEST_F(SetupScreens, timeBoxesActAsOneChoice)
+{
+    toTimeScreen();
+    click(form->CheckBox9);
+    click(form->CheckBox6);
+    EXPECT_TRUE(form->CheckBox6->isChecked());
+    EXPECT_FALSE(form->CheckBox9->isChecked());
+    int checked = 0;
+    for (TCheckBox* box : {form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox9,
+                           form->CheckBox10})
+        checked += box->isChecked();
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(SetupScreens, clickingTheChosenTimeAgainLeavesNoneAndOkRefuses)
+{
+    toTimeScreen();
+    session.TimeLimit = -1;
+    click(form->CheckBox7);
+    click(form->CheckBox7);
+    EXPECT_FALSE(form->CheckBox7->isChecked());
+    click(form->TimeBtn);
+    EXPECT_EQ(boxes.shown, std::vector<ShownBox>{error("You MUST enter a TIME LIMIT to begin Quorvel")});
+    EXPECT_EQ(session.TimeLimit, -1);
+    EXPECT_EQ(form->Caption(), "Quorvel - Time Limit");
+}
+
+TEST_F(SetupScreens, timeOkStartsTheQuizOnlyAfterTheInformationBoxIsClosed)
+{
+    toTimeScreen();
+    click(form->CheckBox9);
+    click(form->CheckBox6);
+    std::string captionWhileOpen;
+    bool quizShownWhileOpen = true;
+    boxes.whileOpen = [&](const ShownBox&) {
+        captionWhileOpen = form->Caption();
+        quizShownWhileOpen = !form->Prob->isHidden() || !form->ExtBtn->isHidden() || form->Alarm1->Enabled();
+    };
+    click(form->TimeBtn);
+
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{
+                               {MessageKind::Information, "Information", "Click OKAY when you are ready to begin!"}}));
+    EXPECT_EQ(captionWhileOpen, "Quorvel - Question #1");
+    EXPECT_FALSE(quizShownWhileOpen);
+    EXPECT_EQ(session.TimeLimit, 10);
+    EXPECT_EQ(session.QuestionNo, 1);
+    EXPECT_EQ(session.Score, 100);
+    EXPECT_EQ(session.CorrectCount, 0);
+    EXPECT_EQ(session.WrongCount, 0);
+    EXPECT_EQ(session.Grade, "N");
+    EXPECT_EQ(form->currentScreen(), Screen::Quiz);
+    EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "Prob", "Label6", "Crt", "Wrn", "Scr",
+                                                      "Grd", "NoBtn", "ExtBtn"}));
+    EXPECT_TRUE(form->Alarm1->Enabled());
+
+    // Answer entry is bound now: typed characters echo in the answer label.
+    type("12");
+    EXPECT_EQ(session.AnswerText, "12");
+    EXPECT_EQ(form->Label6->caption(), "12   ");
+    EXPECT_EQ(session.PlayerName, "Ann");
+}
+
+} // namespace
