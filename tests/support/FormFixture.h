@@ -88,6 +88,14 @@ public:
 
     void goToNameScreen() { click(form->Start); }
 
+    // One second passes; the alarm ticks if its timer runs, as the real timer would.
+    void tickOneSecond()
+    {
+        clock.advance(1);
+        if (form->Alarm1->timerActive())
+            form->Alarm1->TimerTick();
+    }
+
     // From the title screen to the first question with real clicks and keys.
     void startQuiz(std::initializer_list<TCheckBox* TForm1::*> subjects, TRadioButton* TForm1::*range,
                    TCheckBox* TForm1::*time, const QString& ownRange = {})

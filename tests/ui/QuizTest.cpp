@@ -1,0 +1,320 @@
+#include "game/Question.h"
+#include "game/Scoring.h"
+#include "support/FormFixture.h"
+
+#include <sstream>
+
+namespace {
+
+using platform::BeepKind;
+using platform::MessageKind;
+
+class Quiz : public FormFixture {
+public:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        clock.set(10, 0, 0, 250);
+        startQuiz({&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4},
+                  &TForm1::RadioButton4, &TForm1::CheckBox7); // all four subjects, 0 - 20, 15 seconds
+        ASSERT_EQ(form->Caption(), "Quorvel - Question #1");
+    }
+
+    // The answer to the question the window shows, worked out from its text.
+    int rightAnswer() const
+    {
+        std::istringstream question(form->Prob->caption());
+        int first = 0;
+        int second = 0;
+        std::string op;
+        std::string equals;
+        question >> first >> op >> second >> equals;
+        EXPECT_EQ(equals, "=");
+        return ExpectedResult(first, op, second);
+    }
+
+    void answer(int value)
+    {
+        type(QString::number(value));
+        press(Qt::Key_Return);
+    }
+    void answerRight() { answer(rightAnswer()); }
+    void answerWrong() { answer(rightAnswer() + 1); }
+
+    // Lets the deadline of the question on screen pass, tick by tick.
+    void letTimeRunOut()
+    {
+        for (int i = 0; i < 16; ++i)
+            tickOneSecond();
+    }
+
+    std::vector<std::string> labels() const
+    {
+        return {form->Scr->caption(), form->Crt->caption(), form->Wrn->caption(), form->Grd->caption()};
+    }
+};
+
+TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
+{
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N"}));
+    EXPECT_EQ(form->Prob->caption(), QuestionText(session.FirstOperand, session.Operator, session.SecondOperand));
+    EXPECT_TRUE(form->Alarm1->Enabled());
+    EXPECT_EQ(form->Alarm1->Hour(), 10);
+    EXPECT_EQ(form->Alarm1->Minute(), 0);
+    EXPECT_EQ(form->Alarm1->Second(), 15);
+    EXPECT_EQ(form->Alarm1->AmPm, TAmPm::am);
+}
+
+TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
+{
+    const Text question = QuestionLogText(session.FirstOperand, session.Operator, session.SecondOperand);
+    const int right = rightAnswer();
+    int questionNoAtBeep = 0;
+    beeper.onBeep = [&](BeepKind) { questionNoAtBeep = session.QuestionNo; };
+    answer(right);
+
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 100%", "Correct: 1", "Wrong: 0", "Grade: A+"}));
+    EXPECT_EQ(beeper.beeps, std::vector<BeepKind>{BeepKind::Default});
+    EXPECT_EQ(questionNoAtBeep, 2);
+    EXPECT_EQ(session.AnswerLog[1], std::to_string(right));
+    EXPECT_EQ(session.QuestionLog[1], question);
+    EXPECT_EQ(session.CheckLog[1], "");
+    EXPECT_EQ(session.QuestionNo, 2);
+    EXPECT_EQ(form->Caption(), "Quorvel - Question #2");
+    EXPECT_EQ(session.AnswerText, "");
+    EXPECT_EQ(form->Label6->caption(), "");
+}
+
+TEST_F(Quiz, aWrongAnswerBeepsBeforeTheLog)
+{
+    bool loggedAtBeep = true;
+    beeper.onBeep = [&](BeepKind) { loggedAtBeep = !session.CheckLog[1].empty() || session.QuestionNo != 1; };
+    answerWrong();
+
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 0%", "Correct: 0", "Wrong: 1", "Grade: F "}));
+    EXPECT_EQ(beeper.beeps, std::vector<BeepKind>{BeepKind::Exclamation});
+    EXPECT_FALSE(loggedAtBeep);
+    EXPECT_EQ(session.CheckLog[1], "x");
+}
+
+TEST_F(Quiz, scoresTruncateAndGradesFollow)
+{
+    answerRight();
+    answerRight();
+    answerWrong();
+    EXPECT_EQ(session.Score, 66);
+    EXPECT_EQ(session.Grade, "D ");
+    answerWrong();
+    answerWrong();
+    answerWrong();
+    answerRight();
+    EXPECT_EQ(session.Score, 42); // 3 right out of 7
+    EXPECT_EQ(session.Grade, "F ");
+    EXPECT_EQ(session.CorrectCount + session.WrongCount, session.QuestionNo - 1);
+}
+
+TEST_F(Quiz, anEmptySendDoesNothing)
+{
+    press(Qt::Key_Return);
+    EXPECT_EQ(session.QuestionNo, 1);
+    EXPECT_TRUE(beeper.beeps.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Quiz, answersAreLoggedExactlyAsSent)
+{
+    const std::vector<std::string> spellings = {"00", "+", "$"};
+    for (const std::string& prefix : spellings) {
+        const int right = rightAnswer();
+        const QString sent = QString::fromStdString(prefix) + QString::number(right, prefix == "$" ? 16 : 10);
+        const int before = session.QuestionNo;
+        type(sent);
+        press(Qt::Key_Return);
+        EXPECT_EQ(session.AnswerLog[before], sent.toStdString());
+        EXPECT_EQ(session.CheckLog[before], "");
+    }
+    EXPECT_EQ(session.CorrectCount, 3);
+}
+
+TEST_F(Quiz, anInvalidAnswerShowsTheConversionErrorAndKeepsEverything)
+{
+    type("1.5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{
+                               {MessageKind::Error, "Quorvel 3.1", "'1.5' is not a valid integer value."}}));
+    EXPECT_EQ(session.QuestionNo, 1);
+    EXPECT_EQ(session.CorrectCount + session.WrongCount, 0);
+    EXPECT_EQ(session.AnswerText, "1.5");
+    EXPECT_EQ(form->Label6->caption(), "1.5   ");
+    EXPECT_EQ(form->Prob->caption(), "");
+    EXPECT_TRUE(form->Alarm1->Enabled());
+    EXPECT_TRUE(beeper.beeps.empty());
+
+    // The question still times out.
+    letTimeRunOut();
+    EXPECT_EQ(session.AnswerLog[1], "-1");
+    EXPECT_EQ(session.QuestionNo, 2);
+}
+
+TEST_F(Quiz, aTimeOutReplacesAHalfTypedAnswer)
+{
+    type("4");
+    letTimeRunOut();
+    EXPECT_EQ(session.AnswerLog[1], "-1");
+    EXPECT_EQ(session.CheckLog[1], "x");
+    EXPECT_EQ(session.WrongCount, 1);
+    EXPECT_EQ(beeper.beeps, std::vector<BeepKind>{BeepKind::Exclamation});
+    EXPECT_EQ(form->Caption(), "Quorvel - Question #2");
+    EXPECT_EQ(session.AnswerText, "");
+    // The next question has a deadline of its own, 15 seconds on.
+    EXPECT_TRUE(form->Alarm1->Enabled());
+    EXPECT_EQ(form->Alarm1->Second(), 30);
+}
+
+TEST_F(Quiz, aTimeOutWhileTheConversionErrorBoxIsOpenCountsOnce)
+{
+    boxes.whileOpen = [this](const ShownBox&) {
+        boxes.whileOpen = nullptr;
+        letTimeRunOut();
+    };
+    type("x");
+    press(Qt::Key_Return);
+    EXPECT_EQ(session.QuestionNo, 2);
+    EXPECT_EQ(session.WrongCount, 1);
+    EXPECT_EQ(session.AnswerLog[1], "-1");
+    EXPECT_EQ(session.AnswerLog[2], "");
+}
+
+TEST_F(Quiz, exitAtQuestionSevenLogsSixAndShowsTheResults)
+{
+    for (int i = 0; i < 6; ++i)
+        (i % 2 ? answerWrong() : answerRight());
+    ASSERT_EQ(form->Caption(), "Quorvel - Question #7");
+    press(Qt::Key_Escape);
+
+    EXPECT_EQ(session.QuestionNo, 7);
+    EXPECT_EQ(session.CorrectCount, 3);
+    EXPECT_EQ(session.WrongCount, 3);
+    EXPECT_FALSE(session.QuestionLog[6].empty());
+    EXPECT_TRUE(session.QuestionLog[7].empty());
+    EXPECT_FALSE(form->Alarm1->Enabled());
+    EXPECT_EQ(form->Caption(), "Quorvel - Results");
+    EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "CorAns", "WrnAns", "ScrAns", "GrdAns",
+                                                      "ResName", "PrtBtn", "ResBtn"}));
+    EXPECT_EQ(form->ResName->caption(), "Try again, Ann. I know you can do better!");
+    EXPECT_EQ(form->CorAns->caption(), "Correct: 3");
+    EXPECT_EQ(form->WrnAns->caption(), "Wrong : 3");
+    EXPECT_EQ(form->ScrAns->caption(), "Score  : 50%");
+    EXPECT_EQ(form->GrdAns->caption(), "Grade : F ");
+    EXPECT_EQ(session.ResultMessage, form->ResName->caption());
+}
+
+TEST_F(Quiz, exitBeforeAnyAnswerShowsNoMessage)
+{
+    clickAt(form->NoBtn->geometry().center()); // lands on ExtBtn, which covers the send button
+    EXPECT_EQ(form->Caption(), "Quorvel - Results");
+    EXPECT_EQ(session.QuestionNo, 1);
+    EXPECT_EQ(session.Grade, "N");
+    EXPECT_EQ(session.Score, 100);
+    EXPECT_EQ(form->ResName->caption(), "");
+    EXPECT_EQ(session.ResultMessage, "");
+    EXPECT_EQ(form->GrdAns->caption(), "Grade : N");
+    EXPECT_EQ(form->ScrAns->caption(), "Score  : 100%");
+}
+
+TEST_F(Quiz, gradeMessagesSurroundThePlayersName)
+{
+    for (int i = 0; i < 7; ++i)
+        (i == 3 ? answerWrong() : answerRight()); // 6 of 7: 85 %, "B "
+    click(form->ExtBtn);
+    EXPECT_EQ(form->ResName->caption(), "You did good, Ann! You can do better!");
+    EXPECT_EQ(form->GrdAns->caption(), "Grade : B ");
+    EXPECT_EQ(form->ResName->x(), 0);
+    EXPECT_EQ(form->ResName->width(), 473);
+
+    TearDown();
+    SetUp();
+    answerRight();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(form->ResName->caption(), "Great job, Ann. You did excellent!");
+}
+
+TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
+{
+    bool alarmOffWhileBoxOpen = false;
+    boxes.whileOpen = [&](const ShownBox& box) {
+        if (box.text == "You have finished.") {
+            alarmOffWhileBoxOpen = !form->Alarm1->Enabled();
+            letTimeRunOut(); // waiting past the last deadline changes nothing
+        }
+    };
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_EQ(form->Caption(), "Quorvel - Question #" + std::to_string(i));
+        (i % 10 == 0 ? answerWrong() : answerRight());
+    }
+    EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{MessageKind::Custom, "Quorvel 3.1", "You have finished."}}));
+    EXPECT_TRUE(alarmOffWhileBoxOpen);
+    EXPECT_EQ(session.QuestionNo, 101);
+    EXPECT_EQ(session.CorrectCount, 90);
+    EXPECT_EQ(session.WrongCount, 10);
+    EXPECT_EQ(session.Grade, "A-");
+    EXPECT_EQ(form->Caption(), "Quorvel - Results");
+    EXPECT_EQ(beeper.beeps.size(), 100u);
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_FALSE(session.QuestionLog[i].empty());
+
+    letTimeRunOut();
+    EXPECT_EQ(session.WrongCount, 10);
+    type("5\r");
+    EXPECT_EQ(session.AnswerText, "");
+}
+
+TEST_F(Quiz, okOnTheResultsOpensTheClosingScreenAndWritesTheFile)
+{
+    answerRight();
+    answerWrong();
+    press(Qt::Key_Escape);
+    press(Qt::Key_Return); // ResBtn, the default button
+    EXPECT_EQ(form->Caption(), "Quorvel - Results");
+    EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "Label7", "BitBtn3"}));
+    ASSERT_EQ(profile.writes.size(), 6u);
+    EXPECT_EQ(profile.writes[0].key, "Question1");
+    EXPECT_EQ(profile.writes[5], (ProfileWriteRecord{"RESULTS", "Check2", "x", "tolvek.dat"}));
+
+    press(Qt::Key_Return); // BitBtn3 ends the program
+    EXPECT_EQ(exit.calls, 1);
+}
+
+class QuizAroundMidnight : public FormFixture {};
+
+TEST_F(QuizAroundMidnight, everyQuestionTimesOutAfterItsLimitWhateverTheTime)
+{
+    struct Case {
+        int hour, minute, second;
+        int timeOutAfter; // seconds
+    };
+    for (const Case& c : {Case{23, 59, 50, 15}, Case{0, 0, 10, 15}, Case{23, 59, 59, 15}, Case{12, 59, 50, 15}}) {
+        TearDown();
+        SetUp();
+        clock.set(c.hour, c.minute, c.second);
+        startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7);
+        ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+        ASSERT_NE(form->Prob->caption(), "");
+        for (int s = 1; s < c.timeOutAfter; ++s)
+            tickOneSecond();
+        EXPECT_EQ(session.QuestionNo, 1) << c.hour << ":" << c.minute;
+        tickOneSecond();
+        EXPECT_EQ(session.QuestionNo, 2) << c.hour << ":" << c.minute;
+        EXPECT_EQ(session.AnswerLog[1], "-1");
+    }
+}
+
+TEST_F(QuizAroundMidnight, divisionWithARangeOfOneAsksOneDividedByOne)
+{
+    startQuiz({&TForm1::CheckBox4}, &TForm1::RadioButton5, &TForm1::CheckBox7, "1");
+    EXPECT_EQ(form->Prob->caption(), "1 \xF7 1 =");
+    type("1\r");
+    EXPECT_EQ(session.CorrectCount, 1);
+}
+
+} // namespace
