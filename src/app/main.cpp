@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramExit.h"
 #include "ui/TForm1.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv)
     platform::DialogMessageBoxes boxes;
     platform::SystemBeeper beeper;
     platform::ProcessExit exit;
-    TForm1 Form1(Session, {clock, boxes, beeper, exit, &platform::WritePrivateProfileString});
+    platform::DefaultPrinter printer;
+    TForm1 Form1(Session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString});
     boxes.setParent(&Form1);
     application.setErrorBoxes(&boxes);
 

@@ -26,6 +26,7 @@ void TForm1::bindQuizHandlers()
     connect(NoBtn, &QAbstractButton::clicked, this, [this] { NoBtnClick(NoBtn); });
     connect(ExtBtn, &QAbstractButton::clicked, this, [this] { ExtBtnClick(ExtBtn); });
     connect(ResBtn, &QAbstractButton::clicked, this, [this] { ResBtnClick(ResBtn); });
+    connect(PrtBtn, &QAbstractButton::clicked, this, [this] { PrtBtnClick(PrtBtn); });
 }
 
 void TForm1::showRunningTotals()

@@ -2,6 +2,8 @@
 
 #include "TForm1.h"
 #include "results/GradeMessages.h"
+#include "platform/Printer.h"
+#include "results/Report.h"
 #include "results/ResultsFile.h"
 
 void TForm1::Results()
@@ -35,4 +37,19 @@ void TForm1::ResBtnClick(QObject*)
 void TForm1::SaveResults()
 {
     SaveResultsFile(Session, m_services.writeProfile);
+}
+
+void TForm1::PrtBtnClick(QObject* Sender)
+{
+    const std::vector<TPrintItem> items = BuildReport(Session);
+    platform::Printer& printer = m_services.printer;
+    // A printer that cannot start the job raises its error here, before anything is drawn.
+    printer.BeginDoc();
+    // The page the job opened is left blank: the report goes on the second page.
+    printer.NewPage();
+    printer.SetFontSize(15);
+    for (const TPrintItem& item : items)
+        printer.TextOut(item.X, item.Y, item.Text);
+    printer.EndDoc();
+    ResBtnClick(Sender);
 }

@@ -17,6 +17,7 @@ namespace platform {
 class Beeper;
 class Clock;
 class MessageBoxes;
+class Printer;
 class ProgramExit;
 } // namespace platform
 
@@ -26,6 +27,7 @@ struct TFormServices {
     platform::MessageBoxes& boxes;
     platform::Beeper& beeper;
     platform::ProgramExit& exit;
+    platform::Printer& printer;
     TProfileWrite writeProfile;
 };
 
@@ -86,6 +88,7 @@ public:
     void Results();
     void ResBtnClick(QObject* Sender);
     void SaveResults();
+    void PrtBtnClick(QObject* Sender);
 
     // Controls shown on every screen.
     TImage* Image1 = nullptr;

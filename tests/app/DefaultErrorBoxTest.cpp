@@ -61,7 +61,8 @@ TEST(DefaultErrorBoxInTheWindow, catchesAnErrorRaisedByAKeyRoutedToAButton)
     RecordingBeeper beeper;
     RecordingExit exit;
     RecordingProfileWriter profile;
-    TForm1 form(session, {clock, boxes, beeper, exit, profile.writer()});
+    RecordingPrinter printer;
+    TForm1 form(session, {clock, boxes, beeper, exit, printer, profile.writer()});
     DefaultErrorBox::application()->setErrorBoxes(&boxes);
     QObject::connect(form.Start, &QPushButton::clicked, [] { throw std::runtime_error("Printing in progress"); });
     form.show();

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
 #include "platform/ProgramExit.h"
 
 #include <functional>
@@ -119,4 +120,34 @@ public:
             writes.push_back({std::string(section), std::string(key), std::string(value), path});
         };
     }
+};
+
+// Records the pages of a print job and the items drawn on each; BeginDoc fails with
+// `failure` when it is set.
+class RecordingPrinter final : public platform::Printer {
+public:
+    struct Item {
+        int x, y;
+        std::string text;
+        int points;
+        bool operator==(const Item&) const = default;
+    };
+    std::vector<std::vector<Item>> pages; // of the last job
+    int jobs = 0;
+    bool open = false;
+    int points = 0;
+    std::string failure;
+
+    void BeginDoc() override
+    {
+        if (!failure.empty())
+            throw std::runtime_error(failure);
+        ++jobs;
+        open = true;
+        pages = {{}};
+    }
+    void NewPage() override { pages.emplace_back(); }
+    void SetFontSize(int size) override { points = size; }
+    void TextOut(int x, int y, const std::string& text) override { pages.back().push_back({x, y, text, points}); }
+    void EndDoc() override { open = false; }
 };

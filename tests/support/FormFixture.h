@@ -24,7 +24,8 @@ public:
         beeper.beeps.clear();
         exit.calls = 0;
         profile.writes.clear();
-        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, profile.writer()});
+        printer = RecordingPrinter{};
+        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer, profile.writer()});
         application()->setErrorBoxes(&boxes);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -122,5 +123,6 @@ public:
     RecordingBeeper beeper;
     RecordingExit exit;
     RecordingProfileWriter profile;
+    RecordingPrinter printer;
     std::unique_ptr<TForm1> form;
 };

@@ -1,0 +1,50 @@
+#include "Report.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr int kLeft = 100;
+constexpr int kTop = 100;
+constexpr int kPitch = 75;
+constexpr std::array<int, 3> kColumns = {100, 1000, 1900};
+constexpr int kNumberOffset = 50;
+constexpr int kTextOffset = 180;
+
+constexpr int slotY(int slot)
+{
+    return kTop + kPitch * slot;
+}
+
+} // namespace
+
+std::vector<TPrintItem> BuildReport(const TSessionState& s)
+{
+    const int answered = s.QuestionNo - 1;
+    const int rows = answered / 3 + (answered % 3 != 0 ? 1 : 0);
+
+    std::vector<TPrintItem> items;
+    items.reserve(static_cast<std::size_t>(3 + 3 * answered));
+    items.push_back({kLeft, slotY(0),
+                     "Quorvel Results for " + s.PlayerName + "!     Total Questions: " + std::to_string(answered)});
+    items.push_back({kLeft, slotY(1),
+                     "Correct Answers: " + std::to_string(s.CorrectCount) + "   Wrong Answers: "
+                         + std::to_string(s.WrongCount) + "   Score: " + std::to_string(s.Score) + "%"
+                         + "   Grade: " + s.Grade});
+
+    for (int row = 1; row <= rows; ++row) {
+        const int y = slotY(row + 3);
+        for (int column = 0; column < 3; ++column) {
+            const int k = row + column * rows;
+            if (k > answered)
+                continue;
+            const int x0 = kColumns[static_cast<std::size_t>(column)];
+            items.push_back({x0, y, s.CheckLog[k]});
+            items.push_back({x0 + kNumberOffset, y, std::to_string(k)});
+            items.push_back({x0 + kTextOffset, y, s.QuestionLog[k] + " = " + s.AnswerLog[k]});
+        }
+    }
+    items.push_back({kLeft, slotY(rows + 6), s.ResultMessage});
+    return items;
+}

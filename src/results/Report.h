@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/SessionState.h"
+
+#include <string>
+#include <vector>
+
+// One line of text of the printed report, its top-left corner in printer device pixels.
+struct TPrintItem {
+    int X = 0;
+    int Y = 0;
+    std::string Text;
+    bool operator==(const TPrintItem&) const = default;
+};
+
+// The report, from the session record alone: the header, the summary, every answered
+// question in three columns filled top to bottom (mark, number, question and answer), and
+// the grade message below them.
+std::vector<TPrintItem> BuildReport(const TSessionState& session);

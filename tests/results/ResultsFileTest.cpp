@@ -1,0 +1,97 @@
+#include "platform/ProfileFile.h"
+#include "results/ResultsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResultsFile : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("quorvel-results-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        session.ProgramDir = dir.string() + "/";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void answer(int n, const Text& question, const Text& given, const Text& mark)
+    {
+        session.QuestionLog[n] = question;
+        session.AnswerLog[n] = given;
+        session.CheckLog[n] = mark;
+        session.QuestionNo = n + 1;
+    }
+    void save() { SaveResultsFile(session, &platform::WritePrivateProfileString); }
+    std::string file() const
+    {
+        std::ifstream in(dir / "tolvek.dat", std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    fs::path dir;
+    TSessionState session{};
+};
+
+TEST_F(ResultsFile, isNotCreatedWhenNoQuestionWasAnswered)
+{
+    session.QuestionNo = 1;
+    save();
+    EXPECT_FALSE(fs::exists(dir / "tolvek.dat"));
+}
+
+TEST_F(ResultsFile, holdsEveryAnsweredQuestionByteForByte)
+{
+    answer(1, "7 + 5", "12", "");
+    answer(2, "9 x 3", "28", "x");
+    answer(3, "12 \xF7 3", "-1", "x");
+    save();
+    EXPECT_EQ(file(), "[RESULTS]\r\n"
+                      "Question1=7 + 5\r\nAnswer1=12\r\nCheck1=\r\n"
+                      "Question2=9 x 3\r\nAnswer2=28\r\nCheck2=x\r\n"
+                      "Question3=12 \xF7 3\r\nAnswer3=-1\r\nCheck3=x\r\n");
+}
+
+TEST_F(ResultsFile, ofAHundredQuestionsHas301Lines)
+{
+    for (int n = 1; n <= 100; ++n)
+        answer(n, std::to_string(n) + " + 0", std::to_string(n), "");
+    save();
+    const std::string content = file();
+    EXPECT_EQ(std::count(content.begin(), content.end(), '\n'), 301);
+    EXPECT_NE(content.find("\r\nQuestion100=100 + 0\r\nAnswer100=100\r\nCheck100=\r\n"), std::string::npos);
+    EXPECT_EQ(content.size() - content.rfind("Check100=\r\n"), 11u);
+}
+
+TEST_F(ResultsFile, updatesAnOlderLongerFileInPlace)
+{
+    Text older = "[RESULTS]\r\n";
+    for (int n = 1; n <= 50; ++n)
+        older += "Question" + std::to_string(n) + "=old\r\nAnswer" + std::to_string(n) + "=0\r\nCheck" +
+                 std::to_string(n) + "=x\r\n";
+    std::ofstream(dir / "tolvek.dat", std::ios::binary) << older;
+    for (int n = 1; n <= 10; ++n)
+        answer(n, "new", "1", "");
+    save();
+
+    Text expected = "[RESULTS]\r\n";
+    for (int n = 1; n <= 50; ++n) {
+        const bool fresh = n <= 10;
+        expected += "Question" + std::to_string(n) + (fresh ? "=new" : "=old") + "\r\nAnswer" + std::to_string(n) +
+                    (fresh ? "=1" : "=0") + "\r\nCheck" + std::to_string(n) + (fresh ? "=" : "=x") + "\r\n";
+    }
+    EXPECT_EQ(file(), expected);
+}
+
+} // namespace
