@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real print path: Print on the results screen sends the two-page report to the
+# default printer (a CUPS-PDF queue set up by scripts/print-service); the PDF it makes is
+# checked page by page. Without a default printer the error shows and the results stay.
+set -euo pipefail
+PROBE=$1
+ARTEFACTS=$2
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+TMP=$(mktemp -d /tmp/quorvel-print.XXXXXX)
+export XDG_RUNTIME_DIR="$TMP/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+SPOOL=/var/spool/cups-pdf/${USER:-root}
+restore() { "$ROOT/scripts/print-service" >/dev/null 2>&1 || true; rm -rf "$TMP"; }
+trap restore EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$ROOT/scripts/print-service" >/dev/null 2>&1
+mkdir -p "$SPOOL"
+rm -f "$SPOOL"/*.pdf
+
+out=$("$PROBE" "$TMP")
+echo "$out"
+grep -qx 'screen=closing' <<<"$out" || fail "the closing screen did not follow the print"
+grep -q '^box=' <<<"$out" && fail "a message box was shown"
+
+# The PDF appears once the queue is empty.
+pdf=
+for _ in $(seq 600); do
+    if [[ -z "$(lpstat -o PDF 2>/dev/null)" ]]; then
+        pdf=$(ls -t "$SPOOL"/*.pdf 2>/dev/null | head -n 1 || true)
+        [[ -n "$pdf" ]] && break
+    fi
+    sleep 0.1
+done
+[[ -n "$pdf" ]] || fail "no PDF from the print queue"
+mkdir -p "$ARTEFACTS"
+cp "$pdf" "$ARTEFACTS/report.pdf"
+
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[[ "$pages" == 2 ]] || fail "the report has $pages pages, not 2"
+[[ -z "$(pdftotext -f 1 -l 1 "$pdf" - | tr -d '[:space:]')" ]] || fail "page 1 is not blank"
+page2=$(pdftotext -f 2 -l 2 -raw "$pdf" -)
+echo "$page2"
+expected=(
+    "Quorvel Results for Ann Lee!"
+    "Total Questions: 5"
+    "Correct Answers: 3"
+    "Wrong Answers: 2"
+    "Score: 60%"
+    "Grade: D-"
+    "7 + 5 = 12"
+    "12 - 5 = 7"
+    "4 + 4 = -1"
+    "9 x 3 = 28"
+    "12 ÷ 3 = 4"
+    "Time to study, Ann Lee! Try again!"
+)
+rest=$page2
+for text in "${expected[@]}"; do
+    [[ "$rest" == *"$text"* ]] || fail "'$text' missing or out of order on page 2"
+    rest=${rest#*"$text"}
+done
+grep -q '^Question5=4 + 4' "$TMP/tolvek.dat" || fail "the results file was not written after printing"
+
+# No default printer: the error text, and the results screen stays.
+lpadmin -x PDF
+rm -f "$TMP/tolvek.dat"
+out=$("$PROBE" "$TMP")
+echo "$out"
+grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay"
+grep -qx 'box=There is no default printer currently selected.' <<<"$out" || fail "wrong or no error text"
+[[ -e "$TMP/tolvek.dat" ]] && fail "the results file was written though printing failed"
+echo PASS
