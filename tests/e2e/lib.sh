@@ -9,6 +9,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 XVFB_PID=
 GAME_PID=
+GAME_ENV=()   # extra environment of the game, NAME=value words
 
 e2e_cleanup() {
     [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null || true
@@ -44,7 +45,7 @@ start_game() {
     GAME_DIR="$E2E_TMP/game"
     mkdir -p "$GAME_DIR"
     cp "$binary" "$GAME_DIR/quorvel"
-    (cd "$E2E_TMP" && exec "$GAME_DIR/quorvel" >"$E2E_TMP/game.log" 2>&1) &
+    (cd "$E2E_TMP" && exec env "${GAME_ENV[@]}" "$GAME_DIR/quorvel" >"$E2E_TMP/game.log" 2>&1) &
     GAME_PID=$!
 }
 
@@ -92,4 +93,34 @@ expect_exit_code() {
 screenshot() {
     mkdir -p "$ARTEFACTS"
     import -window root "$ARTEFACTS/$1"
+}
+
+# Clicks at a point of the game window (client coordinates).
+click_at() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+    sleep 0.05
+}
+
+# Waits for a message box with this caption and closes it with Enter.
+close_box() {
+    local caption=$1 box=
+    for _ in $(seq 500); do
+        box=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+        [[ -n "$box" ]] && break
+        sleep 0.01
+    done
+    [[ -n "$box" ]] || fail "no message box '$caption'"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+}
+
+# The two operands the game draws while its clock stands still at a whole UTC second: the
+# generator, seeded with the milliseconds since midnight, is stepped (x 134775813 + 1,
+# modulo 2^32) and scaled to the range for each of them.
+frozen_operands() {
+    local seconds=$1 range=$2 seed a b
+    seed=$(( seconds * 1000 ))
+    seed=$(( (seed * 134775813 + 1) & 0xFFFFFFFF )); a=$(( (seed * range) >> 32 ))
+    seed=$(( (seed * 134775813 + 1) & 0xFFFFFFFF )); b=$(( (seed * range) >> 32 ))
+    echo "$a $b"
 }

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# A whole short game in a real X server with real keys and clicks: the name typed, subjects,
+# range and time chosen by clicks, one right and one wrong answer, Escape to the results,
+# Print on the real default printer, then the closing screen's OK. The results file and the
+# printed PDF are checked, and the exit code is 0.
+# The clock stands still (libfaketime) so that the questions can be worked out.
+BINARY=$1
+ARTEFACTS=$2
+source "$(dirname "$0")/lib.sh"
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+SPOOL=/var/spool/cups-pdf/${USER:-root}
+
+"$ROOT/scripts/print-service" >/dev/null 2>&1
+mkdir -p "$SPOOL"
+rm -f "$SPOOL"/*.pdf
+
+start_x
+export TZ=UTC
+GAME_ENV=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "FAKETIME=2026-12-15 10:00:00"
+          FAKETIME_DONT_FAKE_MONOTONIC=1)
+start_game "$BINARY"
+wait_for_title "Velquist Presents:"
+
+keys Return
+expect_title "Quorvel - Your Name"
+xdotool type --delay 30 -- "ann lee"
+keys Return
+expect_title "Quorvel - Subjects"
+
+click_at 182 28          # Addition ( + )
+click_at 233 116         # OK
+expect_title "Quorvel - Number Range"
+click_at 118 28          # Numbers 0 - 5
+click_at 233 116         # OK
+expect_title "Quorvel - Time Limit"
+click_at 260 28          # 30 seconds
+click_at 233 116         # OK
+expect_title "Quorvel - Question #1"
+close_box "Information"
+
+# Every question is the same while the clock stands still.
+read -r a b < <(frozen_operands $((10 * 3600)) 5)
+question="$a + $b"
+right=$((a + b))
+wrong=$((right + 1))
+xdotool windowfocus --sync "$WINDOW"
+xdotool type --delay 30 -- "$right"
+keys Return
+expect_title "Quorvel - Question #2"
+screenshot quiz-screen.png
+xdotool type --delay 30 -- "$wrong"
+keys Return
+expect_title "Quorvel - Question #3"
+keys Escape
+expect_title "Quorvel - Results"
+screenshot results-screen.png
+
+click_at 67 116          # Print
+for _ in $(seq 500); do
+    [[ -f "$GAME_DIR/tolvek.dat" ]] && break
+    sleep 0.01
+done
+[[ -f "$GAME_DIR/tolvek.dat" ]] || fail "no results file after printing"
+screenshot closing-screen.png
+
+printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAnswer2=%s\r\nCheck2=x\r\n' \
+    "$question" "$right" "$question" "$wrong" >"$E2E_TMP/expected.dat"
+cmp "$E2E_TMP/expected.dat" "$GAME_DIR/tolvek.dat" || fail "results file: $(cat -A "$GAME_DIR/tolvek.dat")"
+
+pdf=
+for _ in $(seq 600); do
+    if [[ -z "$(lpstat -o PDF 2>/dev/null)" ]]; then
+        pdf=$(ls -t "$SPOOL"/*.pdf 2>/dev/null | head -n 1 || true)
+        [[ -n "$pdf" ]] && break
+    fi
+    sleep 0.1
+done
+[[ -n "$pdf" ]] || fail "no PDF from the print queue"
+mkdir -p "$ARTEFACTS"
+cp "$pdf" "$ARTEFACTS/game-report.pdf"
+[[ $(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}') == 2 ]] || fail "the report is not two pages"
+page2=$(pdftotext -f 2 -l 2 -raw "$pdf" -)
+for text in "Quorvel Results for Ann Lee!" "Total Questions: 2" "Correct Answers: 1" "$question = $right" \
+            "$question = $wrong" "Try again, Ann Lee. I know you can do better!"; do
+    [[ "$page2" == *"$text"* ]] || fail "'$text' missing from the printed report"
+done
+
+keys Return              # the closing screen's OK
+expect_exit_code 0
+echo PASS
