@@ -100,6 +100,13 @@ void TForm1::createControls()
     createNameAndSetup();
     createQuizAndResults();
 
+    NStatusLine1 = new TNStatusLine(this, m_services.clock);
+    NStatusLine1->setObjectName(QStringLiteral("NStatusLine1"));
+    NStatusLine1->SetShowDate(false);
+    NStatusLine1->SetiForeColor(QColor(0, 0, 128)); // clNavy
+    NStatusLine1->SetColor(kSlateBlue);
+    applyFont(NStatusLine1, {clLime, 11});
+
     setTabOrder({Quit, Start, BitBtn3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn,
                  RadioButton1, RadioButton2, RadioButton6, RadioButton3, RadioButton4, RadioButton5, ONum, NumBtn,
                  CheckBox5, CheckBox6, CheckBox7, CheckBox8, TimeBtn, ExtBtn, NoBtn, ResBtn, PrtBtn,

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Screens.h"
 #include "components/Alarm.h"
+#include "components/Nstatln.h"
 #include "game/Random.h"
 #include "game/SessionState.h"
 #include "results/ResultsFile.h"
@@ -153,6 +154,9 @@ public:
     // Closing screen.
     TLabel* Label7 = nullptr;
     TBitBtn* BitBtn3 = nullptr;
+
+    // Shown on every screen, along the bottom edge.
+    TNStatusLine* NStatusLine1 = nullptr;
 
     // Components without a place on the screen.
     TAlarm* Alarm1 = nullptr;

@@ -76,12 +76,13 @@ public:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.get(), windowPoint));
     }
 
-    // Everything of the window's own that is not hidden, by object name.
+    // Everything of the window's own that is not hidden, by object name; the status line,
+    // which every screen shows, is left out.
     std::set<std::string> shownControls() const
     {
         std::set<std::string> names;
         for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!control->isHidden())
+            if (!control->isHidden() && control != form->NStatusLine1)
                 names.insert(control->objectName().toStdString());
         }
         return names;

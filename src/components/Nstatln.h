@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QProgressBar;
+class QTimer;
+
+namespace platform {
+class Clock;
+}
+
+/**
+ * A status line: a panel held against the bottom edge of its owner, with a message panel
+ * at the left, a gauge panel in the middle (hidden unless shown) and a clock panel at the
+ * right.
+ *
+ * - The message panel shows the application's hint: the status tip of the widget under the
+ *   mouse pointer or of its nearest parent that has one (the part after the first "|"). It
+ *   changes only when that text changes; a destroyed status line receives nothing.
+ * - The clock panel shows the date (short format of the widget's locale), the time (long
+ *   format, hours, minutes and seconds, with the day-period designator on 12-hour locales)
+ *   or both, refreshed at every tick of the status timer.
+ * - OnTimerRun is raised every Interval milliseconds; above 1000 the clock still refreshes
+ *   every second and OnTimerRun comes every Interval / 1000 seconds, a half rounding up.
+ * - Space, HorizMargin and VertMargin move the panels at the next refresh or resize.
+ */
+class TNStatusLine : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(int Space READ Space WRITE SetSpace)
+    Q_PROPERTY(int VertMargin READ VertMargin WRITE SetVertMargin)
+    Q_PROPERTY(int HorizMargin READ HorizMargin WRITE SetHorizMargin)
+    Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
+    Q_PROPERTY(bool ShowDate READ ShowDate WRITE SetShowDate)
+    Q_PROPERTY(bool ShowTime READ ShowTime WRITE SetShowTime)
+    Q_PROPERTY(QColor iForeColor READ iForeColor WRITE SetiForeColor)
+    Q_PROPERTY(QColor iBackColor READ iBackColor WRITE SetiBackColor)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
+public:
+    TNStatusLine(QWidget* owner, const platform::Clock& clock);
+    ~TNStatusLine() override;
+
+    int Space() const { return m_space; }
+    void SetSpace(int space);
+    int VertMargin() const { return m_vertMargin; }
+    void SetVertMargin(int margin);
+    int HorizMargin() const { return m_horizMargin; }
+    void SetHorizMargin(int margin);
+    std::uint16_t Interval() const { return m_interval; }
+    void SetInterval(int interval);
+    bool ShowDate() const { return m_showDate; }
+    void SetShowDate(bool show);
+    bool ShowTime() const { return m_showTime; }
+    void SetShowTime(bool show);
+    QColor iForeColor() const { return m_foreColor; }
+    void SetiForeColor(const QColor& colour);
+    QColor iBackColor() const { return m_backColor; }
+    void SetiBackColor(const QColor& colour);
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    QColor Color() const;
+    void SetColor(const QColor& colour);
+
+    std::function<void(QObject* Sender)> OnTimerRun;
+
+    QLabel* MessagePanel = nullptr;
+    QFrame* GaugePanel = nullptr;
+    QProgressBar* StatusGauge = nullptr;
+    QLabel* ClockPanel = nullptr;
+
+    // The application's hint handler.
+    void ShowAppHint(const QString& hint);
+    void RefreshClock();
+    void ArrangePanels();
+
+    // One tick of the status timer, as the timer delivers it; and its period.
+    void TimerTick();
+    int timerPeriod() const;
+    bool layoutDirty() const { return LayoutDirty; }
+    int ticksLeft() const { return TicksLeft; }
+    int ticksPerRun() const { return TicksPerRun; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void IntervalTick();
+    void CountdownTick();
+    QString clockText() const;
+    void holdAgainstOwnerBottom();
+
+    const platform::Clock& m_clock;
+    QTimer* StatusTimer = nullptr;
+    bool LayoutDirty = true;
+    int TicksLeft = 1;
+    int TicksPerRun = 0;
+    bool m_countdown = false;
+    int m_space = 5;
+    int m_vertMargin = 3;
+    int m_horizMargin = 3;
+    std::uint16_t m_interval = 1000;
+    bool m_showDate = true;
+    bool m_showTime = true;
+    QColor m_foreColor{192, 192, 192}; // clSilver
+    QColor m_backColor{0, 0, 128};     // clNavy
+    QString m_appHint;
+};
+
+// The hint the application shows for a widget: its status tip or that of its nearest
+// parent that has one, the part after the first "|".
+QString HintFor(const QWidget* widget);
