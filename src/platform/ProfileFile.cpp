@@ -1,7 +1,15 @@
 #include "ProfileFile.h"
 
+#if defined(_WIN32)
 #include <QFile>
 #include <QSaveFile>
+#else
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -141,12 +149,87 @@ std::string UpdateProfileText(std::string_view content, std::string_view section
     return out;
 }
 
+namespace {
+
+#if !defined(_WIN32)
+
+// The whole file, or false when it cannot be read. A missing file reads as empty.
+bool readWholeFile(const std::string& path, std::string& content, bool& exists, mode_t& mode)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        exists = false;
+        return errno == ENOENT;
+    }
+    exists = true;
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    mode = status.st_mode & 07777;
+    content.clear();
+    char buffer[16384];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool writeAll(int fd, const std::string& data)
+{
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Writes the content to a new file beside the target and renames it over the target:
+// readers, a crash or a full disk see the old file or the new one, never a part of either.
+bool replaceAtomically(const std::string& target, const std::string& content, bool exists, mode_t mode)
+{
+    static unsigned counter = 0;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(++counter);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    // An existing file keeps its permissions; a new one gets the usual ones (umask applies).
+    bool ok = writeAll(fd, content) && (!exists || ::fchmod(fd, mode) == 0);
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+#endif
+
+} // namespace
+
 void WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path)
 {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     const auto unableToWrite = [&path]() { return std::runtime_error("Unable to write to " + path); };
 
+#if defined(_WIN32)
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     std::string content;
     {
         QFile existing(name);
@@ -156,17 +239,30 @@ void WritePrivateProfileString(std::string_view section, std::string_view key, s
             content = existing.readAll().toStdString();
         }
     }
-
     const std::string updated = UpdateProfileText(content, section, key, value);
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(updated.data(), static_cast<qint64>(updated.size())) != static_cast<qint64>(updated.size())
+        || !file.commit())
         throw unableToWrite();
-    if (file.write(updated.data(), static_cast<qint64>(updated.size())) != static_cast<qint64>(updated.size())) {
-        file.cancelWriting();
+#else
+    // A link is followed: the file it names is updated and the link stays.
+    std::string target = path;
+    char resolved[PATH_MAX];
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::realpath(path.c_str(), resolved))
+        target = resolved;
+
+    std::string content;
+    bool exists = false;
+    mode_t mode = 0;
+    if (!readWholeFile(target, content, exists, mode))
         throw unableToWrite();
-    }
-    if (!file.commit())
+    if (exists && ::access(target.c_str(), W_OK) != 0)
         throw unableToWrite();
+    if (!replaceAtomically(target, UpdateProfileText(content, section, key, value), exists, mode))
+        throw unableToWrite();
+#endif
 }
 
 } // namespace platform
