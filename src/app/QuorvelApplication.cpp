@@ -1,5 +1,6 @@
 #include "QuorvelApplication.h"
 
+#include "game/Error.h"
 #include "platform/MessageBoxes.h"
 
 #include <exception>
@@ -20,6 +21,10 @@ bool QuorvelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const EError& error) {
+        if (m_errorBoxes)
+            ShowDefaultErrorBox(*m_errorBoxes, error.Message());
+        return true;
     } catch (const std::exception& error) {
         if (m_errorBoxes)
             ShowDefaultErrorBox(*m_errorBoxes, error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Error.h"
 #include "SessionState.h"
 
 #include <cstdint>
@@ -9,9 +10,9 @@
 // The conversion of a typed answer: leading blanks, then an optional sign and decimal
 // digits, or "$" and hexadecimal digits; nothing may follow; a decimal value must fit 32
 // bits. Anything else raises TConversionError "'<text>' is not a valid integer value".
-class TConversionError : public std::runtime_error {
+class TConversionError : public EError {
 public:
-    using std::runtime_error::runtime_error;
+    using EError::EError;
 };
 std::int32_t TextToInteger(std::string_view text);
 

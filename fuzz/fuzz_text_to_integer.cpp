@@ -1,0 +1,23 @@
+// TextToInteger on any text: it returns a number or raises the conversion error, never
+// anything else. Whatever it accepts reads back as the same number in plain decimal.
+#include "game/Scoring.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    try {
+        const std::int32_t value = TextToInteger(text);
+        if (TextToInteger(std::to_string(value)) != value)
+            std::abort();
+        if (text.find_first_not_of(' ') == std::string::npos)
+            std::abort(); // blanks alone are never a number
+    } catch (const TConversionError& error) {
+        if (error.Message() != "'" + text + "' is not a valid integer value")
+            std::abort();
+    }
+    return 0;
+}
