@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -26,6 +27,11 @@ void TLabel::setCaption(const Text& caption)
     m_caption = caption;
     setText(platform::fromCp1252(caption));
     fitToText();
+    // Screen readers hear the new question, the new totals and each typed character.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TLabel::setLabelWidth(int width)

@@ -50,9 +50,11 @@ Control* place(Control* control, const char* name, int left, int top, int width,
     return control;
 }
 
+// The hint shows on the status line and is the control's accessible description.
 void setHint(QWidget* control, const char* hint)
 {
     control->setStatusTip(platform::fromCp1252(hint));
+    control->setAccessibleDescription(platform::fromCp1252(hint));
 }
 
 enum class Align { Left, Centre };
@@ -90,9 +92,11 @@ void TForm1::createControls()
     Prob->setHeldFullWidth(true);
 
     Image1 = place(new TImage(this), "Image1", 0, 0, 105, 55);
+    Image1->setAccessibleName(QStringLiteral("Quorvel picture"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(cornerPicture());
     Image2 = place(new TImage(this), "Image2", 366, 0, 107, 55);
+    Image2->setAccessibleName(QStringLiteral("Quorvel picture"));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->setPixmap(mirroredCornerPicture());
 
@@ -168,6 +172,7 @@ void TForm1::createTitleAndHelp()
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(platform::fromCp1252(helpText()));
     Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setAccessibleName(QStringLiteral("Help"));
     ClsHlp = button(new TButton(this), "ClsHlp", {196, 104, 75, 25}, "Exit", {clWhite, 16, true}, nullptr);
 }
 
@@ -201,6 +206,7 @@ void TForm1::createNameAndSetup()
     applyFont(ONum, boxFont);
     ONum->setMaxLength(2);
     ONum->setEnabled(false);
+    ONum->setAccessibleName(QStringLiteral("Other number"));
     setHint(ONum, "Enter another NUMBER here.");
     NumBtn = button(new TButton(this), "NumBtn", {196, 104, 75, 25}, "OK", {clWindowText, 16, true},
                     "Click here to enter your choice.");
@@ -226,6 +232,7 @@ void TForm1::createQuizAndResults()
     // NoBtn lies wholly behind ExtBtn, which comes later and so covers it.
     NoBtn = button(new TButton(this), "NoBtn", {226, 112, 19, 15}, "Click Here To Send Your Answer", kWindowFont,
                    nullptr);
+    NoBtn->setAccessibleDescription(QStringLiteral("Sends the answer; Enter presses it."));
     ExtBtn = button(new TButton(this), "ExtBtn", {196, 110, 75, 17}, "Exit", {clWindowText, 11},
                     "Click here to EXIT.");
 
