@@ -10,6 +10,8 @@ QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(ar
     // The application name, not the display name: Qt appends a display name to every
     // window title, and the window's captions must read exactly as the game sets them.
     setApplicationName(QString::fromLatin1(kTitle));
+    // Lets the desktop match the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
 }
 
 void QuorvelApplication::ShowDefaultErrorBox(platform::MessageBoxes& boxes, const Text& message)
