@@ -1,7 +1,6 @@
 #include "QuorvelApplication.h"
 
-#include "game/Error.h"
-#include "platform/MessageBoxes.h"
+#include "platform/DefaultErrorBox.h"
 
 #include <exception>
 
@@ -9,27 +8,18 @@ QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(ar
 {
     // The application name, not the display name: Qt appends a display name to every
     // window title, and the window's captions must read exactly as the game sets them.
-    setApplicationName(QString::fromLatin1(kTitle));
+    setApplicationName(QString::fromLatin1(kApplicationTitle));
     // Lets the desktop match the window to its menu entry and icon.
     setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
-}
-
-void QuorvelApplication::ShowDefaultErrorBox(platform::MessageBoxes& boxes, const Text& message)
-{
-    boxes.ShowMessageBox(platform::MessageKind::Error, kTitle, message + ".");
 }
 
 bool QuorvelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const EError& error) {
+    } catch (const std::exception&) {
         if (m_errorBoxes)
-            ShowDefaultErrorBox(*m_errorBoxes, error.Message());
-        return true;
-    } catch (const std::exception& error) {
-        if (m_errorBoxes)
-            ShowDefaultErrorBox(*m_errorBoxes, error.what());
+            platform::ShowDefaultErrorBox(*m_errorBoxes, std::current_exception());
         return true;
     }
 }

@@ -23,10 +23,10 @@ TTimeOfDay timeOfDay(const platform::ClockReading& reading)
 
 void TForm1::bindQuizHandlers()
 {
-    connect(NoBtn, &QAbstractButton::clicked, this, [this] { NoBtnClick(NoBtn); });
-    connect(ExtBtn, &QAbstractButton::clicked, this, [this] { ExtBtnClick(ExtBtn); });
-    connect(ResBtn, &QAbstractButton::clicked, this, [this] { ResBtnClick(ResBtn); });
-    connect(PrtBtn, &QAbstractButton::clicked, this, [this] { PrtBtnClick(PrtBtn); });
+    connectClick(NoBtn, &TForm1::NoBtnClick);
+    connectClick(ExtBtn, &TForm1::ExtBtnClick);
+    connectClick(ResBtn, &TForm1::ResBtnClick);
+    connectClick(PrtBtn, &TForm1::PrtBtnClick);
 }
 
 void TForm1::showRunningTotals()

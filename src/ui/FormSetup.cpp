@@ -8,13 +8,13 @@
 void TForm1::bindSetupHandlers()
 {
     auto onClick = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
-        connect(control, &QAbstractButton::clicked, this, [this, control, handler] { (this->*handler)(control); });
+        connectClick(control, handler);
     };
     // A radio button's handler runs when it becomes the chosen one, by click, Space or arrows.
     auto onChosen = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
         connect(control, &QAbstractButton::toggled, this, [this, control, handler](bool chosen) {
             if (chosen)
-                (this->*handler)(control);
+                guarded([&] { (this->*handler)(control); });
         });
     };
     onClick(SubBtn, &TForm1::SubBtnClick);

@@ -98,5 +98,6 @@ void TForm1::deliverCharacter(char key)
     const Screen screen = currentScreen();
     if (screen != Screen::Name && screen != Screen::Quiz)
         return;
-    (this->*OnKeyPress)(this, key);
+    const KeyPressHandler handler = OnKeyPress;
+    guarded([this, handler, &key] { (this->*handler)(this, key); });
 }

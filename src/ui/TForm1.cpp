@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "game/TextEntry.h"
 #include "platform/Cp1252.h"
+#include "platform/DefaultErrorBox.h"
 #include "platform/ProgramExit.h"
 
 #include <QApplication>
@@ -38,7 +39,9 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
     Alarm1->SetMinute(1);
     Alarm1->SetSecond(1);
     Alarm1->AmPm = TAmPm::am;
-    Alarm1->OnAlarm = [this](TAlarm* Sender, Text AlarmMessage) { AlarmDone(Sender, std::move(AlarmMessage)); };
+    Alarm1->OnAlarm = [this](TAlarm* Sender, Text AlarmMessage) {
+        guarded([&] { AlarmDone(Sender, std::move(AlarmMessage)); });
+    };
     for (Screen screen : kAllScreens) {
         if (screen != Screen::Title) {
             for (QWidget* control : screenControls(screen))
@@ -78,16 +81,24 @@ Screen TForm1::currentScreen() const
     return Screen::Title;
 }
 
+void ShowHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error)
+{
+    platform::ShowDefaultErrorBox(boxes, error);
+}
+
+void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)(QObject*))
+{
+    connect(control, &QAbstractButton::clicked, this,
+            [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
+}
+
 void TForm1::bindHandlers()
 {
-    auto onClick = [this](QAbstractButton* control, void (TForm1::*handler)(QObject*)) {
-        connect(control, &QAbstractButton::clicked, this, [this, control, handler] { (this->*handler)(control); });
-    };
-    onClick(Start, &TForm1::StartClick);
-    onClick(HlpBtn, &TForm1::HlpBtnClick);
-    onClick(Quit, &TForm1::QuitClick);
-    onClick(ClsHlp, &TForm1::ClsHlpClick);
-    onClick(BitBtn3, &TForm1::BitBtn3Click);
+    connectClick(Start, &TForm1::StartClick);
+    connectClick(HlpBtn, &TForm1::HlpBtnClick);
+    connectClick(Quit, &TForm1::QuitClick);
+    connectClick(ClsHlp, &TForm1::ClsHlpClick);
+    connectClick(BitBtn3, &TForm1::BitBtn3Click);
     bindSetupHandlers();
     bindQuizHandlers();
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <initializer_list>
 #include <vector>
 
@@ -174,6 +175,11 @@ private:
     void createQuizAndResults();
     void setTabOrder(std::initializer_list<QWidget*> order);
     void bindHandlers();
+    // Runs a handler; an error that ends it goes to the default error box here, before it
+    // could unwind through Qt's code.
+    template <class Handler>
+    void guarded(Handler&& handler);
+    void connectClick(QAbstractButton* control, void (TForm1::*handler)(QObject*));
     void bindSetupHandlers();
     void bindQuizHandlers();
     void showRunningTotals();
@@ -202,3 +208,15 @@ private:
     std::vector<QPushButton*> m_defaultButtons;
     std::vector<QPushButton*> m_cancelButtons;
 };
+
+void ShowHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error);
+
+template <class Handler>
+void TForm1::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception&) {
+        ShowHandlerError(m_services.boxes, std::current_exception());
+    }
+}

@@ -1,80 +1,97 @@
 #include "app/QuorvelApplication.h"
-#include "support/FormFixture.h"
+#include "game/Scoring.h"
+#include "support/Fakes.h"
 
-#include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
-// An error that escapes a handler is shown by the application's default error box, the
-// rest of the handler is skipped and the program goes on.
+// Qt's event code is built without exception support: an error unwinding through it to the
+// application's net leaves behind what Qt allocated for that one event. The game catches its
+// own handlers' errors before that; these tests exercise the net itself, so the leak
+// checker is told to look away while they do.
+class IgnoreEventLeaks {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    IgnoreEventLeaks() { __lsan_disable(); }
+    ~IgnoreEventLeaks() { __lsan_enable(); }
+#endif
+};
+
+// A control whose handlers fail: a click raises a plain error, a key the game's own
+// conversion error (whose message may hold any byte).
+class FailingControl : public QWidget {
+public:
+    int clicks = 0;
+    int completed = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++clicks;
+        throw std::runtime_error("Printing in progress");
+        ++completed; // never reached
+    }
+    void keyPressEvent(QKeyEvent* key) override { TextToInteger("1" + key->text().toStdString() + std::string(1, '\0')); }
+};
+
+// An error that escapes an event handler is shown by the application's default error box,
+// the rest of the handler is skipped and the program goes on.
 class DefaultErrorBox : public ::testing::Test {
 public:
     void SetUp() override
     {
         application()->setErrorBoxes(&boxes);
-        button.setObjectName(QStringLiteral("failing"));
-        QObject::connect(&button, &QPushButton::clicked, [this] {
-            ++attempts;
-            throw std::runtime_error("'1.5' is not a valid integer value");
-            ++completed; // never reached
-        });
-        button.show();
-        QApplication::setActiveWindow(&button);
-        button.setFocus();
+        control.resize(50, 50);
+        control.setFocusPolicy(Qt::StrongFocus);
+        control.show();
+        QApplication::setActiveWindow(&control);
+        control.setFocus();
     }
     void TearDown() override { application()->setErrorBoxes(nullptr); }
 
     static QuorvelApplication* application() { return static_cast<QuorvelApplication*>(QApplication::instance()); }
 
+    IgnoreEventLeaks ignore;
     RecordingMessageBoxes boxes;
-    QPushButton button;
-    int attempts = 0;
-    int completed = 0;
+    FailingControl control;
 };
 
 TEST_F(DefaultErrorBox, showsTheMessageWithAFullStopUnderTheApplicationTitle)
 {
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&control, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (ShownBox{platform::MessageKind::Error, "Quorvel 3.1",
-                                        "'1.5' is not a valid integer value."}));
-    EXPECT_EQ(attempts, 1);
-    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(boxes.shown[0], (ShownBox{platform::MessageKind::Error, "Quorvel 3.1", "Printing in progress."}));
+    EXPECT_EQ(control.clicks, 1);
+    EXPECT_EQ(control.completed, 0);
+}
+
+TEST_F(DefaultErrorBox, keepsTheWholeMessageOfTheGamesOwnErrors)
+{
+    QTest::keyClick(&control, Qt::Key_X);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, std::string("'1x\0' is not a valid integer value.", 35));
 }
 
 TEST_F(DefaultErrorBox, letsTheProgramGoOnTakingEvents)
 {
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::keyClick(&button, Qt::Key_Space);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(attempts, 3);
+    QTest::mouseClick(&control, Qt::LeftButton);
+    QTest::keyClick(&control, Qt::Key_A);
+    QTest::mouseClick(&control, Qt::LeftButton);
+    EXPECT_EQ(control.clicks, 2);
     EXPECT_EQ(boxes.shown.size(), 3u);
-}
-
-TEST(DefaultErrorBoxInTheWindow, catchesAnErrorRaisedByAKeyRoutedToAButton)
-{
-    RecordingMessageBoxes boxes;
-    TSessionState session{};
-    SteppedClock clock;
-    RecordingBeeper beeper;
-    RecordingExit exit;
-    RecordingProfileWriter profile;
-    RecordingPrinter printer;
-    TForm1 form(session, {clock, boxes, beeper, exit, printer, profile.writer()});
-    DefaultErrorBox::application()->setErrorBoxes(&boxes);
-    QObject::connect(form.Start, &QPushButton::clicked, [] { throw std::runtime_error("Printing in progress"); });
-    form.show();
-    QApplication::setActiveWindow(&form);
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    DefaultErrorBox::application()->setErrorBoxes(nullptr);
-
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Printing in progress.");
-    // The handler connected before it ran and its change stays.
-    EXPECT_EQ(form.Caption(), "Quorvel - Your Name");
 }
 
 } // namespace

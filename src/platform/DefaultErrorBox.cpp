@@ -1,0 +1,26 @@
+#include "DefaultErrorBox.h"
+
+#include "game/ApplicationTitle.h"
+#include "game/Error.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+void ShowDefaultErrorBox(MessageBoxes& boxes, const std::string& message)
+{
+    boxes.ShowMessageBox(MessageKind::Error, kApplicationTitle, message + ".");
+}
+
+void ShowDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EError& e) {
+        ShowDefaultErrorBox(boxes, e.Message());
+    } catch (const std::exception& e) {
+        ShowDefaultErrorBox(boxes, e.what());
+    }
+}
+
+} // namespace platform
