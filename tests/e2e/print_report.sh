@@ -70,4 +70,16 @@ echo "$out"
 grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay"
 grep -qx 'box=There is no default printer currently selected.' <<<"$out" || fail "wrong or no error text"
 [[ -e "$TMP/tolvek.dat" ]] && fail "the results file was written though printing failed"
+
+# The print service stopped in the middle of a game: the same, and nothing is lost.
+"$ROOT/scripts/print-service" >/dev/null 2>&1
+pkill -x cupsd || true
+for _ in $(seq 100); do
+    LC_ALL=C lpstat -r 2>/dev/null | grep -q '^scheduler is running' || break
+    sleep 0.1
+done
+out=$("$PROBE" "$TMP")
+echo "$out"
+grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay with the print service stopped"
+grep -qx 'box=There is no default printer currently selected.' <<<"$out" || fail "wrong or no error text"
 echo PASS

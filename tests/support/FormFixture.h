@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "app/QuorvelApplication.h"
+#include "platform/Cp1252.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -64,6 +65,14 @@ public:
                 QTest::sendKeyEvent(QTest::Release, keyTarget(), Qt::Key_unknown, character, Qt::NoModifier);
             }
         }
+    }
+
+    // One key that yields the given Windows-1252 character, as a keyboard would send it.
+    void typeByte(unsigned char byte)
+    {
+        const QString text = platform::fromCp1252(std::string(1, static_cast<char>(byte)));
+        QTest::sendKeyEvent(QTest::Press, keyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, keyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
     }
 
     void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }

@@ -1,0 +1,329 @@
+#include "game/Scoring.h"
+#include "platform/ProfileFile.h"
+#include "results/Report.h"
+#include "support/FormFixture.h"
+
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <sys/resource.h>
+#include <csignal>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Typed input of every kind: nothing crashes, nothing is lost, the results file keeps its
+// shape.
+class HostileInput : public FormFixture {
+public:
+    void SetUp() override
+    {
+        FormFixture::SetUp();
+        dir = fs::temp_directory_path() / ("quorvel-hostile-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        // This window writes real files.
+        form.reset();
+        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer,
+                                                               &platform::WritePrivateProfileString});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+    }
+    void TearDown() override
+    {
+        FormFixture::TearDown();
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+        fs::remove_all(dir);
+    }
+
+    void useProgramDir(const std::string& programDir) { session.ProgramDir = programDir; }
+    fs::path resultsFile() const { return dir / "tolvek.dat"; }
+
+    // Two answers, one right and one wrong, then Exit and OK.
+    void playTwoAndLeave()
+    {
+        startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+        type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+        type("99\r");
+        press(Qt::Key_Escape);
+        boxes.shown.clear();
+        press(Qt::Key_Return);
+        ASSERT_EQ(form->currentScreen(), Screen::Closing);
+    }
+
+    void expectResultsIn(const std::string& content, int answered)
+    {
+        for (int n = 1; n <= answered; ++n) {
+            const std::string k = std::to_string(n);
+            EXPECT_NE(content.find("\r\nQuestion" + k + "=" + session.QuestionLog[n] + "\r\nAnswer" + k + "=" +
+                                   session.AnswerLog[n] + "\r\nCheck" + k + "=" + session.CheckLog[n] + "\r\n"),
+                      std::string::npos)
+                << n;
+        }
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HostileInput, everyCharacterCodeOnTheNameScreenIsKeptAsTyped)
+{
+    goToNameScreen();
+    std::string group;
+    for (int code = 0; code < 256; ++code) {
+        if (code == 8 || code == 13 || (code >= 'a' && code <= 'z') || code == ' ')
+            continue; // Backspace and Enter act; letters and blanks are cased by rule
+        group.push_back(static_cast<char>(code));
+        typeByte(static_cast<unsigned char>(code));
+        if (group.size() == 15 || code == 255) {
+            EXPECT_EQ(session.PlayerName, group) << "up to code " << code;
+            EXPECT_EQ(form->Label4->text(), platform::fromCp1252(group) + QStringLiteral("     "));
+            for (std::size_t i = 0; i < group.size(); ++i)
+                press(Qt::Key_Backspace);
+            ASSERT_EQ(session.PlayerName, "");
+            group.clear();
+        }
+    }
+
+    // A name of high bytes is accepted, shown and printed as typed.
+    const std::string name = "\xC9l\xE8ne \x80\xF7\xFF";
+    for (const char c : name)
+        typeByte(static_cast<unsigned char>(c));
+    press(Qt::Key_Return);
+    ASSERT_EQ(form->currentScreen(), Screen::Subjects);
+    EXPECT_EQ(session.PlayerName, "\xC9l\xE8ne \x80\xF7\xFF");
+    click(form->CheckBox1);
+    click(form->SubBtn);
+    click(form->RadioButton1);
+    click(form->NumBtn);
+    click(form->CheckBox5);
+    click(form->TimeBtn);
+    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(form->ResName->caption(), "Great job, " + name + ". You did excellent!");
+    EXPECT_EQ(form->ResName->text(), platform::fromCp1252(form->ResName->caption()));
+    click(form->PrtBtn);
+    ASSERT_EQ(printer.pages.size(), 2u);
+    EXPECT_EQ(printer.pages[1][0].text, "Quorvel Results for " + name + "!     Total Questions: 1");
+}
+
+TEST_F(HostileInput, everyCharacterCodeInAnAnswerIsJudgedOrRefusedAndTheFileKeepsItsShape)
+{
+    useProgramDir(dir.string() + "/");
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+    int judged = 0;
+    int refused = 0;
+    for (int code = 0; code < 256; ++code) {
+        if (code == 8 || code == 13 || code == 27)
+            continue; // Backspace edits, Enter sends, Escape leaves
+        const int before = session.QuestionNo;
+        boxes.shown.clear();
+        type("7");
+        typeByte(static_cast<unsigned char>(code));
+        const std::string sent = session.AnswerText;
+        press(Qt::Key_Return);
+        if (session.QuestionNo == before + 1) {
+            ++judged;
+            EXPECT_EQ(session.AnswerLog[before], sent);
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ++refused;
+            ASSERT_EQ(boxes.shown.size(), 1u) << code;
+            EXPECT_EQ(boxes.shown[0].text, "'" + sent + "' is not a valid integer value.") << code;
+            EXPECT_EQ(session.AnswerText, sent); // kept, to be corrected
+            press(Qt::Key_Backspace);
+            press(Qt::Key_Backspace);
+        }
+    }
+    EXPECT_EQ(judged, 10); // 70 to 79
+    EXPECT_EQ(refused, 243);
+
+    // The edges of what six characters can hold.
+    for (const char* answer : {"999999", "-99999", "$FFFFF", "+00000", "1234567"})
+        type(QString::fromLatin1(answer) + "\r");
+    EXPECT_EQ(session.AnswerLog[11], "999999");
+    EXPECT_EQ(session.AnswerLog[15], "123457");
+    EXPECT_EQ(session.WrongCount + session.CorrectCount, 15);
+
+    press(Qt::Key_Escape);
+    press(Qt::Key_Return);
+    const std::string content = readFile(resultsFile());
+    std::istringstream lines(content);
+    std::string line;
+    int count = 0;
+    const std::regex shape(R"((\[RESULTS\]|(Question|Answer|Check)[0-9]+=[^\r\n]*)\r)");
+    while (std::getline(lines, line)) {
+        ++count;
+        EXPECT_TRUE(std::regex_match(line, shape)) << line;
+    }
+    EXPECT_EQ(count, 1 + 3 * 15);
+}
+
+TEST_F(HostileInput, anyExistingResultsFileIsUpdatedOrRefusedWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> prepare;
+        bool updated;
+    };
+    const std::string junk("\x00\xff\x01[RESULTS\r\n\x7f=\x00\n\n;x\r", 19);
+    const Case cases[] = {
+        {"binary junk", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << junk; }, true},
+        {"no line ends", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "Question1=old"; }, true},
+        {"a huge file",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             for (int i = 0; i < 40000; ++i)
+                 out << "Line" << i << "=some text of an earlier run\r\n";
+         },
+         true},
+        {"a directory of that name", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"a read-only file",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << "[RESULTS]\r\n";
+             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         ::geteuid() == 0}, // only the superuser may write it
+        {"a symbolic link",
+         [this](const fs::path& p) {
+             std::ofstream(dir / "elsewhere.dat", std::ios::binary) << "[OTHER]\r\nA=1\r\n";
+             fs::create_symlink(dir / "elsewhere.dat", p);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        useProgramDir(dir.string() + "/");
+        c.prepare(resultsFile());
+        const std::string before = fs::is_regular_file(resultsFile()) ? readFile(resultsFile()) : std::string();
+        playTwoAndLeave();
+        if (c.updated) {
+            EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+            const std::string after = readFile(resultsFile());
+            expectResultsIn(after, 2);
+            if (std::string(c.name) == "binary junk" || std::string(c.name) == "a huge file") {
+                EXPECT_EQ(after.compare(0, before.size(), before), 0);
+            }
+            if (std::string(c.name) == "a symbolic link") {
+                EXPECT_TRUE(fs::is_symlink(resultsFile()));
+                EXPECT_EQ(readFile(dir / "elsewhere.dat").rfind("[OTHER]\r\nA=1\r\n", 0), 0u);
+            }
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + resultsFile().string() + ".");
+            EXPECT_EQ(form->currentScreen(), Screen::Closing);
+            if (fs::is_regular_file(resultsFile())) {
+                EXPECT_EQ(readFile(resultsFile()), before);
+            }
+        }
+    }
+}
+
+TEST_F(HostileInput, aFolderThatCannotBeWrittenShowsTheMessageAndTheGameEndsNormally)
+{
+    useProgramDir("/proc/"); // not writable, not even by the superuser
+    playTwoAndLeave();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], (ShownBox{platform::MessageKind::Error, "Quorvel 3.1",
+                                        "Unable to write to /proc/tolvek.dat."}));
+    press(Qt::Key_Return);
+    EXPECT_EQ(exit.calls, 1);
+}
+
+// A full disk: a small file system of its own where the machine allows mounting one,
+// otherwise a file-size limit that makes the writes fail the same way.
+TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
+{
+    const fs::path small = dir / "small";
+    fs::create_directory(small);
+    bool mounted = QProcess::execute(QStringLiteral("mount"),
+                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                      QStringLiteral("size=16k"), QStringLiteral("tmpfs"),
+                                      QString::fromStdString(small.string())}) == 0;
+    struct Unmount {
+        bool mounted;
+        fs::path where;
+        ~Unmount()
+        {
+            if (mounted)
+                QProcess::execute(QStringLiteral("umount"), {QString::fromStdString(where.string())});
+        }
+    } unmount{mounted, small};
+    struct rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+
+    // An earlier run's file, then a long run that cannot fit beside it.
+    std::ofstream(small / "tolvek.dat", std::ios::binary) << "[RESULTS]\r\nQuestion1=old\r\n";
+    if (mounted) {
+        std::ofstream filler(small / "filler", std::ios::binary);
+        filler << std::string(8 * 1024, 'x');
+    }
+    useProgramDir(small.string() + "/");
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+    while (session.QuestionNo <= 100)
+        type("12\r"); // a hundred answers: more than the room left
+    ASSERT_EQ(form->currentScreen(), Screen::Results);
+    boxes.shown.clear();
+    if (!mounted) {
+        struct rlimit limit = saved;
+        limit.rlim_cur = 600;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    press(Qt::Key_Return);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + (small / "tolvek.dat").string() + ".");
+    EXPECT_EQ(form->currentScreen(), Screen::Closing);
+    // What is there is whole: every line complete, the keys written before the failure in order.
+    const std::string content = readFile(small / "tolvek.dat");
+    ASSERT_FALSE(content.empty());
+    EXPECT_EQ(content.back(), '\n');
+    EXPECT_EQ(content.rfind("[RESULTS]\r\nQuestion1=", 0), 0u);
+    for (const auto& entry : fs::directory_iterator(small))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// The clock moved while a question waits: set forward past the deadline, the question times
+// out at the next tick, once; set back, it waits until the clock shows the deadline again
+// and can still be answered meanwhile.
+TEST_F(HostileInput, aClockSetForwardOrBackWhileAQuestionWaits)
+{
+    clock.set(10, 0, 0);
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7); // 15 s
+    tickOneSecond();
+    clock.set(11, 0, 1); // an hour forward
+    tickOneSecond();
+    EXPECT_EQ(session.QuestionNo, 2);
+    EXPECT_EQ(session.WrongCount, 1);
+    tickOneSecond();
+    EXPECT_EQ(session.QuestionNo, 2);
+
+    clock.set(10, 0, 3); // an hour back, with question 2 due at 11:00:17
+    for (int i = 0; i < 30; ++i)
+        tickOneSecond();
+    EXPECT_EQ(session.QuestionNo, 2);
+    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    EXPECT_EQ(session.QuestionNo, 3);
+    EXPECT_EQ(session.CorrectCount, 1);
+    EXPECT_EQ(session.WrongCount, 1);
+}
+
+} // namespace
