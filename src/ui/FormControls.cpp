@@ -30,15 +30,15 @@ struct FontSpec {
 
 const FontSpec kWindowFont{clWhite, 11};
 
-void applyFont(QWidget* control, const FontSpec& spec)
+void applyFont(QWidget* control, const FontSpec& look)
 {
-    QFont font(QString::fromLatin1(spec.face));
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
+    QFont font(QString::fromLatin1(look.face));
+    font.setPixelSize(look.pixels);
+    font.setBold(look.bold);
     control->setFont(font);
     QPalette palette = control->palette();
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, spec.colour);
+        palette.setColor(role, look.colour);
     control->setPalette(palette);
 }
 

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "platform/FileSystem.h"
 #include "support/Fakes.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +43,9 @@ TEST(ProgramDir, ofTheRunningTestIsItsOwnDirectory)
 
 class StaleResultsFile : public ::testing::Test {
 public:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("quorvel-stale-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        programDir = dir.string() + "/";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-    std::string programDir;
+    TempDir temp{"stale"};
+    const fs::path dir = temp.path();
+    const std::string programDir = temp.programDir();
     platform::NativeFileSystem files;
 };
 

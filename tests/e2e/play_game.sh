@@ -8,11 +8,10 @@ BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-SPOOL=/var/spool/cups-pdf/${USER:-root}
+source "$(dirname "$0")/pdf.sh"
 
 "$ROOT/scripts/print-service" >/dev/null 2>&1
-mkdir -p "$SPOOL"
-rm -f "$SPOOL"/*.pdf
+clear_pdf_spool
 
 start_x
 export TZ=UTC
@@ -67,15 +66,7 @@ printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAn
     "$question" "$right" "$question" "$wrong" >"$E2E_TMP/expected.dat"
 cmp "$E2E_TMP/expected.dat" "$GAME_DIR/tolvek.dat" || fail "results file: $(cat -A "$GAME_DIR/tolvek.dat")"
 
-pdf=
-for _ in $(seq 600); do
-    if [[ -z "$(lpstat -o PDF 2>/dev/null)" ]]; then
-        pdf=$(ls -t "$SPOOL"/*.pdf 2>/dev/null | head -n 1 || true)
-        [[ -n "$pdf" ]] && break
-    fi
-    sleep 0.1
-done
-[[ -n "$pdf" ]] || fail "no PDF from the print queue"
+pdf=$(wait_for_pdf) || exit 1
 mkdir -p "$ARTEFACTS"
 cp "$pdf" "$ARTEFACTS/game-report.pdf"
 [[ $(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}') == 2 ]] || fail "the report is not two pages"

@@ -9,14 +9,13 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 TMP=$(mktemp -d /tmp/quorvel-print.XXXXXX)
 export XDG_RUNTIME_DIR="$TMP/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-SPOOL=/var/spool/cups-pdf/${USER:-root}
+source "$(dirname "$0")/pdf.sh"
 restore() { "$ROOT/scripts/print-service" >/dev/null 2>&1 || true; rm -rf "$TMP"; }
 trap restore EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$ROOT/scripts/print-service" >/dev/null 2>&1
-mkdir -p "$SPOOL"
-rm -f "$SPOOL"/*.pdf
+clear_pdf_spool
 
 out=$("$PROBE" "$TMP")
 echo "$out"
@@ -24,15 +23,7 @@ grep -qx 'screen=closing' <<<"$out" || fail "the closing screen did not follow t
 grep -q '^box=' <<<"$out" && fail "a message box was shown"
 
 # The PDF appears once the queue is empty.
-pdf=
-for _ in $(seq 600); do
-    if [[ -z "$(lpstat -o PDF 2>/dev/null)" ]]; then
-        pdf=$(ls -t "$SPOOL"/*.pdf 2>/dev/null | head -n 1 || true)
-        [[ -n "$pdf" ]] && break
-    fi
-    sleep 0.1
-done
-[[ -n "$pdf" ]] || fail "no PDF from the print queue"
+pdf=$(wait_for_pdf) || exit 1
 mkdir -p "$ARTEFACTS"
 cp "$pdf" "$ARTEFACTS/report.pdf"
 

@@ -2,6 +2,7 @@
 #include "platform/ProfileFile.h"
 #include "results/Report.h"
 #include "support/FormFixture.h"
+#include "support/TempDir.h"
 
 #include <QProcess>
 
@@ -18,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 // Typed input of every kind: nothing crashes, nothing is lost, the results file keeps its
 // shape.
 class HostileInput : public FormFixture {
@@ -33,9 +26,8 @@ public:
     void SetUp() override
     {
         FormFixture::SetUp();
-        dir = fs::temp_directory_path() / ("quorvel-hostile-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        temp = std::make_unique<TempDir>("hostile");
+        dir = temp->path();
         // This window writes real files.
         form.reset();
         form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer,
@@ -46,8 +38,7 @@ public:
     void TearDown() override
     {
         FormFixture::TearDown();
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
-        fs::remove_all(dir);
+        temp.reset();
     }
 
     void useProgramDir(const std::string& programDir) { session.ProgramDir = programDir; }
@@ -76,6 +67,7 @@ public:
         }
     }
 
+    std::unique_ptr<TempDir> temp;
     fs::path dir;
 };
 

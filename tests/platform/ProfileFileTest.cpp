@@ -1,4 +1,5 @@
 #include "platform/ProfileFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -57,28 +58,11 @@ TEST(ProfileText, updatesOneKeyAndKeepsEveryOtherLineByteForByte)
 
 class ProfileFile : public ::testing::Test {
 public:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("quorvel-profile-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "tolvek.dat").string();
-    }
-    void TearDown() override
-    {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
-    std::string read() const
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string read() const { return readFile(path); }
 
-    fs::path dir;
-    std::string path;
+    TempDir temp{"profile"};
+    const fs::path dir = temp.path();
+    const std::string path = (dir / "tolvek.dat").string();
 };
 
 TEST_F(ProfileFile, isCreatedAndUpdatedOnDisk)

@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 #include "results/ResultsFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,7 @@ namespace {
 
 class ResultsFile : public ::testing::Test {
 public:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("quorvel-results-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        session.ProgramDir = dir.string() + "/";
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { session.ProgramDir = temp.programDir(); }
 
     void answer(int n, const Text& question, const Text& given, const Text& mark)
     {
@@ -32,15 +26,10 @@ public:
         session.QuestionNo = n + 1;
     }
     void save() { SaveResultsFile(session, &platform::WritePrivateProfileString); }
-    std::string file() const
-    {
-        std::ifstream in(dir / "tolvek.dat", std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    std::string file() const { return readFile(dir / "tolvek.dat"); }
 
-    fs::path dir;
+    TempDir temp{"results"};
+    const fs::path dir = temp.path();
     TSessionState session{};
 };
 
