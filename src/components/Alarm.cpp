@@ -17,8 +17,10 @@ TAlarm::~TAlarm() = default;
 
 void TAlarm::SetEnabled(bool enabled)
 {
-    if (enabled && !m_enabled)
+    if (enabled && !m_enabled) {
         m_lastLook = nowSecondOfDay();
+        m_lastLookMs = m_clock.MonotonicMs();
+    }
     if (enabled != m_enabled)
         m_enabled = enabled;
     // Starting a running timer would restart its rhythm; it keeps ticking as it was.
@@ -33,6 +35,7 @@ void TAlarm::SetHour(int hour)
     if (hour < 1 || hour > 12)
         throw std::runtime_error("Invalid value entered for Hour");
     m_hour = static_cast<std::uint16_t>(hour);
+    m_isDeadline = false;
 }
 
 void TAlarm::SetMinute(int minute)
@@ -40,6 +43,7 @@ void TAlarm::SetMinute(int minute)
     if (minute < 0 || minute > 59)
         throw std::runtime_error("Invalid value entered for Minute");
     m_minute = static_cast<std::uint16_t>(minute);
+    m_isDeadline = false;
 }
 
 void TAlarm::SetSecond(int second)
@@ -47,6 +51,7 @@ void TAlarm::SetSecond(int second)
     if (second < 0 || second > 59)
         throw std::runtime_error("Invalid value entered for Second");
     m_second = static_cast<std::uint16_t>(second);
+    m_isDeadline = false;
 }
 
 void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
@@ -57,6 +62,15 @@ void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
         throw std::runtime_error("Invalid value entered for Minute");
     if (second < 0 || second > 59)
         throw std::runtime_error("Invalid value entered for Second");
+    storeTimeOfDay(hour24, minute, second);
+    m_isDeadline = true;
+    // The deadline counts from now: a clock set before this moment is already in it.
+    m_lastLook = nowSecondOfDay();
+    m_lastLookMs = m_clock.MonotonicMs();
+}
+
+void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
+{
     AmPm = hour24 > 12 ? TAmPm::pm : TAmPm::am;
     m_hour = static_cast<std::uint16_t>(hour24 > 12 ? hour24 - 12 : hour24);
     m_minute = static_cast<std::uint16_t>(minute);
@@ -72,13 +86,31 @@ int TAlarm::nowSecondOfDay() const
 void TAlarm::TimerTick()
 {
     const int now = nowSecondOfDay();
-    const int previous = m_lastLook;
+    const long long nowMs = m_clock.MonotonicMs();
+    int previous = m_lastLook;
+    const long long elapsedMs = nowMs - m_lastLookMs;
     m_lastLook = now;
+    m_lastLookMs = nowMs;
 
     const int hour = m_hour + (AmPm == TAmPm::pm ? 12 : 0);
     if (hour > 23)
         return; // 12 pm: the clock never shows hour 24
-    const int target = SecondOfDay({hour, m_minute, m_second, 0});
+    int target = SecondOfDay({hour, m_minute, m_second, 0});
+
+    if (m_isDeadline) {
+        // How far the time of day moved beyond the time that really passed: a jump of more
+        // than a couple of seconds is the clock being set, and the deadline moves with it.
+        const int elapsed = static_cast<int>((elapsedMs + 500) / 1000);
+        int moved = (now - previous + kSecondsPerDay) % kSecondsPerDay;
+        if (moved > kSecondsPerDay / 2)
+            moved -= kSecondsPerDay;
+        const int jump = moved - elapsed;
+        if (jump > 2 || jump < -2) {
+            target = ((target + jump) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+            storeTimeOfDay(target / 3600, target / 60 % 60, target % 60);
+            previous = ((now - elapsed) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+        }
+    }
 
     // Did the clock pass the set time since the last look? Times are on a 24-hour circle;
     // a step back, or forward by more than half a day, is a clock set back and passes nothing.

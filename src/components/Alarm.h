@@ -32,6 +32,7 @@ using TOnAlarmEvent = std::function<void(TAlarm* Sender, Text AlarmMessage)>;
  *   switched on waits for the next day, and so does a time the clock has been set back over.
  * - Firing does not switch the alarm off. Switching on an alarm that is on keeps its rhythm.
  * - Ticks come on the owner's thread, also while a modal box is open.
+ * - A deadline set through SetTimeOfDay follows a clock that is set forward or back.
  */
 class TAlarm : public QObject {
     Q_OBJECT
@@ -57,8 +58,12 @@ public:
     TAmPm AmPm = TAmPm::am;
     TOnAlarmEvent OnAlarm;
 
-    // Sets the alarm to a 24-hour time of day, hour 0 included, written in the alarm's
-    // 12-hour form. Each part is checked before anything is stored.
+    // Sets a deadline: a 24-hour time of day, hour 0 included, written in the alarm's
+    // 12-hour form; each part is checked before anything is stored. Unlike a time set through
+    // Hour, Minute and Second, a deadline moves with the clock when somebody sets the clock
+    // forward or back (a daylight-saving change, a manual change), so it still comes after
+    // the waiting time it was set for. Hour, Minute or Second written afterwards make it a
+    // plain alarm time again.
     void SetTimeOfDay(int hour24, int minute, int second);
 
     // The timer's interval, for tests: 1000 ms.
@@ -73,6 +78,7 @@ private:
     void setAmPmValue(int value) { AmPm = value ? TAmPm::pm : TAmPm::am; }
     void DoAlarm();
     int nowSecondOfDay() const;
+    void storeTimeOfDay(int hour24, int minute, int second);
 
     const platform::Clock& m_clock;
     QTimer* m_timer = nullptr;
@@ -81,5 +87,7 @@ private:
     std::uint16_t m_minute = 0;
     std::uint16_t m_second = 0;
     bool m_enabled = false;
-    int m_lastLook = 0; // second of the day of the last tick, or of switching on
+    int m_lastLook = 0;          // second of the day of the last tick, or of switching on
+    long long m_lastLookMs = 0;  // the monotonic clock then
+    bool m_isDeadline = false;   // set through SetTimeOfDay
 };

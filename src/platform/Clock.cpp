@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <chrono>
+
 namespace platform {
 
 namespace {
@@ -23,6 +25,12 @@ ClockReading SystemClock::LocalTime() const
 ClockReading SystemClock::UtcTime() const
 {
     return split(QDateTime::currentDateTimeUtc());
+}
+
+long long SystemClock::MonotonicMs() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace platform

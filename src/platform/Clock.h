@@ -20,6 +20,9 @@ public:
     virtual ~Clock() = default;
     virtual ClockReading LocalTime() const = 0;
     virtual ClockReading UtcTime() const = 0;
+    // Milliseconds on a clock that only runs forward and that nobody sets: it tells how
+    // much time really passed when the time of day jumps.
+    virtual long long MonotonicMs() const = 0;
 };
 
 // The machine's own clock.
@@ -27,6 +30,7 @@ class SystemClock final : public Clock {
 public:
     ClockReading LocalTime() const override;
     ClockReading UtcTime() const override;
+    long long MonotonicMs() const override;
 };
 
 } // namespace platform

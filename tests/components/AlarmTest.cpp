@@ -194,6 +194,40 @@ TEST_F(Alarm, holdsHourZeroForTheHourAfterMidnight)
     EXPECT_EQ(fired, std::vector<int>{secondOf(0, 0, 5)});
 }
 
+TEST_F(Alarm, aDeadlineMovesWithAClockThatIsSetButAPlainTimeDoesNot)
+{
+    // Deadline 10:00:10 set at 10:00:00; after 3 seconds the clock is set an hour back.
+    alarm.SetTimeOfDay(10, 0, 10);
+    alarm.SetEnabled(true);
+    tick(3);
+    clock.set(9, 0, 3);
+    tick(6);
+    EXPECT_TRUE(fired.empty());
+    tick(1);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(9, 0, 10)});
+    EXPECT_EQ(alarm.Hour(), 9);
+
+    // Forward across midnight.
+    fired.clear();
+    clock.set(23, 59, 0);
+    alarm.SetTimeOfDay(23, 59, 30);
+    tick(10);
+    clock.set(0, 30, 10); // half an hour on, past midnight
+    tick(19);
+    EXPECT_TRUE(fired.empty());
+    tick(1);
+    EXPECT_EQ(fired, std::vector<int>{secondOf(0, 30, 30)});
+
+    // A time set through Hour, Minute and Second keeps to the clock.
+    fired.clear();
+    clock.set(10, 0, 0);
+    set(10, 0, 10, TAmPm::am);
+    tick(3);
+    clock.set(9, 0, 3);
+    tick(30);
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(Alarm, timeOfDayIsWrittenInTwelveHourForm)
 {
     struct Case {

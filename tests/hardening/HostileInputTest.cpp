@@ -293,29 +293,41 @@ TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-// The clock moved while a question waits: set forward past the deadline, the question times
-// out at the next tick, once; set back, it waits until the clock shows the deadline again
-// and can still be answered meanwhile.
+// Somebody sets the clock while a question waits (a daylight-saving change, a manual
+// change): the question still times out after its own time limit, once, forward or back.
 TEST_F(HostileInput, aClockSetForwardOrBackWhileAQuestionWaits)
 {
     clock.set(10, 0, 0);
     startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7); // 15 s
-    tickOneSecond();
-    clock.set(11, 0, 1); // an hour forward
-    tickOneSecond();
-    EXPECT_EQ(session.QuestionNo, 2);
-    EXPECT_EQ(session.WrongCount, 1);
-    tickOneSecond();
-    EXPECT_EQ(session.QuestionNo, 2);
+    const auto secondsUntilTimeOut = [this]() {
+        const int question = session.QuestionNo;
+        for (int s = 1; s <= 100; ++s) {
+            tickOneSecond();
+            if (session.QuestionNo != question)
+                return s;
+        }
+        return -1;
+    };
 
-    clock.set(10, 0, 3); // an hour back, with question 2 due at 11:00:17
-    for (int i = 0; i < 30; ++i)
-        tickOneSecond();
-    EXPECT_EQ(session.QuestionNo, 2);
-    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
-    EXPECT_EQ(session.QuestionNo, 3);
-    EXPECT_EQ(session.CorrectCount, 1);
+    tickOneSecond();
+    clock.set(11, 0, 1); // an hour forward, one second into question 1
+    EXPECT_EQ(secondsUntilTimeOut(), 14);
     EXPECT_EQ(session.WrongCount, 1);
+
+    tickOneSecond();
+    tickOneSecond();
+    clock.set(10, 0, 2); // an hour back, two seconds into question 2
+    EXPECT_EQ(secondsUntilTimeOut(), 13);
+    EXPECT_EQ(session.WrongCount, 2);
+    EXPECT_EQ(session.QuestionNo, 3);
+
+    // An answer in between still counts as usual.
+    tickOneSecond();
+    clock.set(9, 30, 0);
+    tickOneSecond();
+    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    EXPECT_EQ(session.CorrectCount, 1);
+    EXPECT_EQ(session.QuestionNo, 4);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 class SteppedClock final : public platform::Clock {
 public:
     platform::ClockReading now{2026, 12, 15, 10, 0, 0, 0};
+    long long monotonic = 0; // runs with advance(); set() is somebody setting the clock
 
     void set(int hour, int minute, int second, int millisecond = 0)
     {
@@ -32,6 +33,7 @@ public:
     // Moves the clock on, across midnight into the next day where it must.
     void advance(int seconds)
     {
+        monotonic += 1000LL * seconds;
         int total = (now.Hour * 60 + now.Minute) * 60 + now.Second + seconds;
         if (total >= 24 * 60 * 60) {
             total -= 24 * 60 * 60;
@@ -41,6 +43,7 @@ public:
     }
     platform::ClockReading LocalTime() const override { return now; }
     platform::ClockReading UtcTime() const override { return now; }
+    long long MonotonicMs() const override { return monotonic; }
 };
 
 struct ShownBox {
