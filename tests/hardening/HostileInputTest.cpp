@@ -8,7 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <cstring>
 #include <sstream>
 
 #include <sys/resource.h>
@@ -156,10 +156,26 @@ TEST_F(HostileInput, everyCharacterCodeInAnAnswerIsJudgedOrRefusedAndTheFileKeep
     std::istringstream lines(content);
     std::string line;
     int count = 0;
-    const std::regex shape(R"((\[RESULTS\]|(Question|Answer|Check)[0-9]+=[^\r\n]*)\r)");
+    // Each line is the section line or Question, Answer or Check with a number, "=" and a
+    // value, ended by CR LF.
+    const auto wellFormed = [](const std::string& text) {
+        if (text == "[RESULTS]\r")
+            return true;
+        if (text.empty() || text.back() != '\r' || text.find('\r') != text.size() - 1)
+            return false;
+        for (const char* word : {"Question", "Answer", "Check"}) {
+            const std::size_t length = std::strlen(word);
+            if (text.compare(0, length, word) != 0)
+                continue;
+            const std::size_t equals = text.find('=');
+            return equals != std::string::npos && equals > length &&
+                   text.find_first_not_of("0123456789", length) == equals;
+        }
+        return false;
+    };
     while (std::getline(lines, line)) {
         ++count;
-        EXPECT_TRUE(std::regex_match(line, shape)) << line;
+        EXPECT_TRUE(wellFormed(line)) << line;
     }
     EXPECT_EQ(count, 1 + 3 * 15);
 }
