@@ -2,18 +2,18 @@
 
 namespace platform {
 
-// Ends the program with exit code 0. The real one does not return; a test double records
-// the call and returns, and the handler that called it has nothing left to do.
+// Ends the program with exit code 0. Once called, no game step runs any more: a test
+// double records the call; the real one stops all input and timer events at once and
+// leaves the message loop, so that start-up's last step tears the window down and returns 0.
 class ProgramExit {
 public:
     virtual ~ProgramExit() = default;
     virtual void EndProgram() = 0;
 };
 
-// Tears down the application's windows (so their timers stop) and ends the process with 0.
 class ProcessExit final : public ProgramExit {
 public:
-    [[noreturn]] void EndProgram() override;
+    void EndProgram() override;
 };
 
 } // namespace platform
