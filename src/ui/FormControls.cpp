@@ -91,14 +91,15 @@ void TForm1::createControls()
     Prob = label(this, "Prob", {0, 0, 474, 55}, "Prob", {clAqua, 48, false, "Arial"}, Align::Centre);
     Prob->setHeldFullWidth(true);
 
+    const CornerPictures pictures = cornerPictures();
     Image1 = place(new TImage(this), "Image1", 0, 0, 105, 55);
     Image1->setAccessibleName(QStringLiteral("Quorvel picture"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(cornerPicture());
+    Image1->setPixmap(pictures.left);
     Image2 = place(new TImage(this), "Image2", 366, 0, 107, 55);
     Image2->setAccessibleName(QStringLiteral("Quorvel picture"));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(mirroredCornerPicture());
+    Image2->setPixmap(pictures.right);
 
     createTitleAndHelp();
     createNameAndSetup();

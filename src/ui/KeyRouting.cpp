@@ -42,23 +42,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return routeKeyPress(static_cast<QKeyEvent*>(event));
 }
 
-QPushButton* TForm1::visibleDefaultButton() const
+namespace {
+
+// At most one button of each kind is shown at a time.
+QPushButton* firstShown(const std::vector<QPushButton*>& buttons)
 {
-    for (QPushButton* control : m_defaultButtons) {
+    for (QPushButton* control : buttons) {
         if (!control->isHidden())
             return control;
     }
     return nullptr;
 }
 
-QPushButton* TForm1::visibleCancelButton() const
-{
-    for (QPushButton* control : m_cancelButtons) {
-        if (!control->isHidden())
-            return control;
-    }
-    return nullptr;
-}
+} // namespace
 
 bool TForm1::routeKeyPress(QKeyEvent* key)
 {
@@ -69,13 +65,13 @@ bool TForm1::routeKeyPress(QKeyEvent* key)
             pushButton->click();
             return true;
         }
-        if (QPushButton* defaultButton = visibleDefaultButton()) {
+        if (QPushButton* defaultButton = firstShown(m_defaultButtons)) {
             defaultButton->click();
             return true;
         }
     }
     if (key->key() == Qt::Key_Escape && withoutShiftCtrlAlt(key)) {
-        if (QPushButton* cancelButton = visibleCancelButton()) {
+        if (QPushButton* cancelButton = firstShown(m_cancelButtons)) {
             cancelButton->click();
             return true;
         }

@@ -2,15 +2,10 @@
 
 #include <QImage>
 
-QPixmap cornerPicture()
-{
-    return QPixmap(QStringLiteral(":/quorvel/corner.png"));
-}
-
-QPixmap mirroredCornerPicture()
+CornerPictures cornerPictures()
 {
     const QImage picture(QStringLiteral(":/quorvel/corner.png"));
-    return QPixmap::fromImage(picture.mirrored(true, false));
+    return {QPixmap::fromImage(picture), QPixmap::fromImage(picture.mirrored(true, false))};
 }
 
 QIcon quorvelIcon()

@@ -196,8 +196,6 @@ private:
 
     // The key rules.
     bool routeKeyPress(class QKeyEvent* key);
-    QPushButton* visibleDefaultButton() const;
-    QPushButton* visibleCancelButton() const;
     void deliverCharacter(char key);
 
     TSessionState& Session;
