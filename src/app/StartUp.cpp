@@ -24,8 +24,10 @@ void RemoveStaleResultsFile(platform::FileSystem& files, const Text& programDir)
 void InstallFontSubstitutes()
 {
     // Qt turns to a substitute only when the face itself is not installed.
+    // GNU FreeSans comes closest to the widths of the bitmap face at 11 pixels: the help
+    // lines, wrapped by hand for it, fit the memo's width as they were written.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("CaflischScript Regular"),

@@ -54,7 +54,7 @@ TNStatusLine::TNStatusLine(QWidget* owner, const platform::Clock& clock) : QFram
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
+    font.setPixelSize(11); // 8 points at 96 pixels per inch, in pixels so the window's scale applies
     setFont(font);
     setAutoFillBackground(true);
     holdAgainstOwnerBottom();

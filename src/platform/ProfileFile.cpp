@@ -195,9 +195,11 @@ bool writeAll(int fd, const std::string& data)
     return true;
 }
 
+enum class Replaced { Yes, No, FolderRefusedNewFile };
+
 // Writes the content to a new file beside the target and renames it over the target:
 // readers, a crash or a full disk see the old file or the new one, never a part of either.
-bool replaceAtomically(const std::string& target, const std::string& content, bool exists, mode_t mode)
+Replaced replaceAtomically(const std::string& target, const std::string& content, bool exists, mode_t mode)
 {
     static unsigned counter = 0;
     std::string temporary;
@@ -205,17 +207,34 @@ bool replaceAtomically(const std::string& target, const std::string& content, bo
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = target + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(++counter);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EPERM))
+            return Replaced::FolderRefusedNewFile;
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return Replaced::No;
     }
     if (fd < 0)
-        return false;
+        return Replaced::No;
     // An existing file keeps its permissions; a new one gets the usual ones (umask applies).
     bool ok = writeAll(fd, content) && (!exists || ::fchmod(fd, mode) == 0);
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(temporary.c_str());
+    return ok ? Replaced::Yes : Replaced::No;
+}
+
+// The road for a file that may be written in a folder that takes no new file (a shared
+// classroom folder): the file itself is rewritten whole, then cut to its new length. It
+// stays the same file, so its owner and its other hard links keep it.
+bool rewriteInPlace(const std::string& target, const std::string& content)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && writeAll(fd, content)
+              && ::ftruncate(fd, static_cast<off_t>(content.size())) == 0;
+    ok = (::close(fd) == 0) && ok;
     return ok;
 }
 
@@ -260,8 +279,17 @@ void WritePrivateProfileString(std::string_view section, std::string_view key, s
         throw unableToWrite();
     if (exists && ::access(target.c_str(), W_OK) != 0)
         throw unableToWrite();
-    if (!replaceAtomically(target, UpdateProfileText(content, section, key, value), exists, mode))
+    const std::string updated = UpdateProfileText(content, section, key, value);
+    switch (replaceAtomically(target, updated, exists, mode)) {
+    case Replaced::Yes:
+        return;
+    case Replaced::FolderRefusedNewFile:
+        if (exists && rewriteInPlace(target, updated))
+            return;
         throw unableToWrite();
+    case Replaced::No:
+        throw unableToWrite();
+    }
 #endif
 }
 

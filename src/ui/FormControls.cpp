@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QPalette>
 
+#include <type_traits>
+
 namespace {
 
 const QColor clWhite(255, 255, 255);
@@ -30,15 +32,25 @@ struct FontSpec {
 
 const FontSpec kWindowFont{clWhite, 11};
 
-void applyFont(QWidget* control, const FontSpec& look)
+// Whose colour a caption is drawn in. A standard push button draws its caption in the
+// system's button-text colour whatever its font colour says; a bitmap button, a label and
+// the other controls draw it in their font colour.
+enum class CaptionColour { Font, System };
+
+void applyFont(QWidget* control, const FontSpec& look, CaptionColour caption = CaptionColour::Font)
 {
     QFont font(QString::fromLatin1(look.face));
     font.setPixelSize(look.pixels);
     font.setBold(look.bold);
     control->setFont(font);
+    if (caption == CaptionColour::System)
+        return;
+    // A disabled control keeps the palette's greyed colour.
     QPalette palette = control->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, look.colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, look.colour);
+    }
     control->setPalette(palette);
 }
 
@@ -76,7 +88,7 @@ Button* button(Button* control, const char* name, QRect box, const Text& caption
                const char* hint)
 {
     place(control, name, box.x(), box.y(), box.width(), box.height());
-    applyFont(control, font);
+    applyFont(control, font, std::is_same_v<Button, TButton> ? CaptionColour::System : CaptionColour::Font);
     control->setText(platform::fromCp1252(caption));
     if (hint)
         setHint(control, hint);
@@ -91,15 +103,13 @@ void TForm1::createControls()
     Prob = label(this, "Prob", {0, 0, 474, 55}, "Prob", {clAqua, 48, false, "Arial"}, Align::Centre);
     Prob->setHeldFullWidth(true);
 
-    const CornerPictures pictures = cornerPictures();
     Image1 = place(new TImage(this), "Image1", 0, 0, 105, 55);
     Image1->setAccessibleName(QStringLiteral("Quorvel picture"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(pictures.left);
     Image2 = place(new TImage(this), "Image2", 366, 0, 107, 55);
     Image2->setAccessibleName(QStringLiteral("Quorvel picture"));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(pictures.right);
+    showPicturesForScreen();
 
     createTitleAndHelp();
     createNameAndSetup();
@@ -116,6 +126,13 @@ void TForm1::createControls()
                  RadioButton1, RadioButton2, RadioButton6, RadioButton3, RadioButton4, RadioButton5, ONum, NumBtn,
                  CheckBox5, CheckBox6, CheckBox7, CheckBox8, TimeBtn, ExtBtn, NoBtn, ResBtn, PrtBtn,
                  CheckBox9, CheckBox10, HlpBtn, ClsHlp, Memo1});
+}
+
+void TForm1::showPicturesForScreen()
+{
+    const CornerPictures pictures = cornerPictures(devicePixelRatioF());
+    Image1->setPixmap(pictures.left);
+    Image2->setPixmap(pictures.right);
 }
 
 void TForm1::createTitleAndHelp()

@@ -9,6 +9,7 @@
 void TForm1::Results()
 {
     Hide({Scr, Crt, Wrn, Grd, NoBtn, ExtBtn, Prob, Label6});
+    acceptComposedText(false);
     setCaption("Quorvel - Results");
     // With no answer yet the grade is "N", which has no message: the line stays empty
     // rather than showing the label's own name.

@@ -193,5 +193,6 @@ void TForm1::TimeBtnClick(QObject*)
     m_services.boxes.ShowMessageBox(platform::MessageKind::Information, "Information", setup_messages::kReady);
     Show({Scr, Crt, Wrn, Grd, NoBtn, ExtBtn});
     OnKeyPress = &TForm1::testing2;
+    acceptComposedText(true);
     Go();
 }

@@ -2,7 +2,8 @@
 // any of its controls:
 //   1. Enter presses the focused push button, else the screen's default button;
 //   2. Escape presses the screen's cancel button;
-//   3. Tab, arrows and other keys without a character serve the focused control;
+//   3. Tab, arrows and other keys without a character serve the focused control (X11 gives
+//      Delete the text "\x7f", so such keys are known by the key, not by the text);
 //   4. Space presses, toggles or chooses the focused button, box or radio button;
 //   5. any other character (and Enter or Escape left over) goes to ONum when it has the
 //      focus, else to the entry routine of the name or quiz screen, else nowhere.
@@ -24,6 +25,27 @@ bool withoutShiftCtrlAlt(const QKeyEvent* key)
 bool isEnter(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Whether the key types a character, as it does on the keyboards the game was made for:
+// letters, digits, punctuation, Space, control characters typed with Ctrl, and Enter,
+// Backspace and Escape. Delete, Insert, the arrows, Home, End, the page keys and the
+// function keys type none, whatever text the platform attaches to them.
+bool yieldsCharacter(const QKeyEvent* key)
+{
+    if (key->text().isEmpty())
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+    case Qt::Key_unknown: // a symbol Qt has no key code for, such as a character of another script
+        return true;
+    default:
+        // Qt numbers the keys that have no symbol of their own from Key_Escape upwards.
+        return key->key() < Qt::Key_Escape;
+    }
 }
 
 } // namespace
@@ -77,16 +99,30 @@ bool TForm1::routeKeyPress(QKeyEvent* key)
         }
     }
 
-    const QString text = key->text();
-    if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    if (!yieldsCharacter(key))
         return false;
     if (key->key() == Qt::Key_Space && qobject_cast<QAbstractButton*>(focused))
         return false;
     if (focused == ONum)
         return false;
 
-    deliverCharacter(platform::toCp1252Char(text.toUcs4().value(0)));
+    deliverCharacter(platform::toCp1252Char(key->text().toUcs4().value(0)));
     return true;
+}
+
+// A character composed with a dead key or committed by an input method arrives here, not
+// as a key press. Each committed character reaches the entry routine as a typed key
+// would; text still being composed is not shown.
+void TForm1::inputMethodEvent(QInputMethodEvent* event)
+{
+    for (const char32_t character : event->commitString().toUcs4())
+        deliverCharacter(platform::toCp1252Char(character));
+    event->accept();
+}
+
+void TForm1::acceptComposedText(bool accept)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, accept);
 }
 
 void TForm1::deliverCharacter(char key)

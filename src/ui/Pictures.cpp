@@ -2,13 +2,24 @@
 
 #include <QImage>
 
-CornerPictures cornerPictures()
+#include <algorithm>
+#include <cmath>
+
+CornerPictures cornerPictures(qreal devicePixelRatio)
 {
-    const QImage picture(QStringLiteral(":/quorvel/corner.png"));
-    return {QPixmap::fromImage(picture), QPixmap::fromImage(picture.mirrored(true, false))};
+    const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 3);
+    QImage picture(scale == 1 ? QStringLiteral(":/quorvel/corner.png")
+                              : QStringLiteral(":/quorvel/corner@%1x.png").arg(scale));
+    picture.setDevicePixelRatio(scale);
+    QImage mirror = picture.mirrored(true, false);
+    mirror.setDevicePixelRatio(scale);
+    return {QPixmap::fromImage(picture), QPixmap::fromImage(mirror)};
 }
 
 QIcon quorvelIcon()
 {
-    return QIcon(QStringLiteral(":/quorvel/icon.png"));
+    QIcon icon(QStringLiteral(":/quorvel/icon.png"));
+    for (const int size : {16, 24, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(size), QSize(size, size));
+    return icon;
 }

@@ -9,5 +9,10 @@ struct CornerPictures {
     QPixmap left;
     QPixmap right; // the left one mirrored, pixel for pixel
 };
-CornerPictures cornerPictures();
+
+// The pictures drawn for a screen of this device pixel ratio: from the bitmap made at 1, 2
+// or 3 times the size, the smallest that is not coarser than the screen.
+CornerPictures cornerPictures(qreal devicePixelRatio);
+
+// The icon at every size it is drawn at; Qt picks the one for the screen.
 QIcon quorvelIcon();

@@ -61,6 +61,14 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+bool TForm1::event(QEvent* event)
+{
+    // Moved to a screen of another pixel density: pictures made for that density.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        showPicturesForScreen();
+    return QWidget::event(event);
+}
+
 void TForm1::setCaption(const Text& caption)
 {
     m_caption = caption;
@@ -141,6 +149,7 @@ void TForm1::switchScreen(Screen from, Screen to)
 void TForm1::StartClick(QObject*)
 {
     switchScreen(Screen::Title, Screen::Name);
+    acceptComposedText(true);
 }
 
 void TForm1::QuitClick(QObject*)
@@ -158,8 +167,10 @@ void TForm1::testing(QObject*, char& Key)
     TEntryStep step = EnterCharacter(Session.PlayerName, Key, kNameEntry);
     Key = step.Character;
     Session.PlayerName = std::move(step.Buffer);
-    if (step.Accepted)
+    if (step.Accepted) {
         switchScreen(Screen::Name, Screen::Subjects);
+        acceptComposedText(false);
+    }
     Label4->setCaption(step.Echo);
 }
 

@@ -167,9 +167,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void inputMethodEvent(class QInputMethodEvent* event) override;
 
 private:
     void createControls();
+    // The corner pictures drawn from the bitmap that suits the screen's pixel density.
+    void showPicturesForScreen();
     void createTitleAndHelp();
     void createNameAndSetup();
     void createQuizAndResults();
@@ -197,6 +201,8 @@ private:
     // The key rules.
     bool routeKeyPress(class QKeyEvent* key);
     void deliverCharacter(char key);
+    // Composed characters (dead keys, input methods) are taken on the name and quiz screens.
+    void acceptComposedText(bool accept);
 
     TSessionState& Session;
     TFormServices m_services;

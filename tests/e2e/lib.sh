@@ -14,6 +14,7 @@ GAME_ENV=()   # extra environment of the game, NAME=value words
 e2e_cleanup() {
     [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    if declare -F printer_cleanup >/dev/null; then printer_cleanup; fi
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT

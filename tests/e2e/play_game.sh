@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # A whole short game in a real X server with real keys and clicks: the name typed, subjects,
 # range and time chosen by clicks, one right and one wrong answer, Escape to the results,
-# Print on the real default printer, then the closing screen's OK. The results file and the
+# Print on a real default printer (a private print scheduler's), then the closing screen's OK. The results file and the
 # printed PDF are checked, and the exit code is 0.
 # The clock stands still (libfaketime) so that the questions can be worked out.
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-source "$(dirname "$0")/pdf.sh"
+source "$(dirname "$0")/printer.sh"
 
-"$ROOT/scripts/print-service" >/dev/null 2>&1
-clear_pdf_spool
+start_private_printer
 
 start_x
 export TZ=UTC

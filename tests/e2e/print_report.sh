@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
 # The real print path: Print on the results screen sends the two-page report to the
-# default printer (a CUPS-PDF queue set up by scripts/print-service); the PDF it makes is
-# checked page by page. Without a default printer the error shows and the results stay.
+# default printer (the queue of a private print scheduler); the PDF it receives is checked
+# page by page. Without a default printer the error shows and the results stay.
 set -euo pipefail
 PROBE=$1
 ARTEFACTS=$2
-ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 TMP=$(mktemp -d /tmp/quorvel-print.XXXXXX)
 export XDG_RUNTIME_DIR="$TMP/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-source "$(dirname "$0")/pdf.sh"
-restore() { "$ROOT/scripts/print-service" >/dev/null 2>&1 || true; rm -rf "$TMP"; }
-trap restore EXIT
+source "$(dirname "$0")/printer.sh"
+cleanup() { printer_cleanup; rm -rf "$TMP"; }
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$ROOT/scripts/print-service" >/dev/null 2>&1
-clear_pdf_spool
+start_private_printer
 
 out=$("$PROBE" "$TMP")
 echo "$out"
@@ -54,7 +52,7 @@ done
 grep -q '^Question5=4 + 4' "$TMP/tolvek.dat" || fail "the results file was not written after printing"
 
 # No default printer: the error text, and the results screen stays.
-lpadmin -x PDF
+remove_private_printer_queue
 rm -f "$TMP/tolvek.dat"
 out=$("$PROBE" "$TMP")
 echo "$out"
@@ -62,13 +60,10 @@ grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay"
 grep -qx 'box=There is no default printer currently selected.' <<<"$out" || fail "wrong or no error text"
 [[ -e "$TMP/tolvek.dat" ]] && fail "the results file was written though printing failed"
 
-# The print service stopped in the middle of a game: the same, and nothing is lost.
-"$ROOT/scripts/print-service" >/dev/null 2>&1
-pkill -x cupsd || true
-for _ in $(seq 100); do
-    LC_ALL=C lpstat -r 2>/dev/null | grep -q '^scheduler is running' || break
-    sleep 0.1
-done
+# The print service stopped: the same, and nothing is lost.
+printer_cleanup
+start_private_printer
+stop_private_printer
 out=$("$PROBE" "$TMP")
 echo "$out"
 grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay with the print service stopped"

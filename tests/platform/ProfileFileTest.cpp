@@ -10,8 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -89,6 +91,81 @@ TEST_F(ProfileFile, thatCannotBeWrittenRaisesItsText)
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + target);
     }
+}
+
+// Runs the write as an ordinary user, for whom a folder's permissions hold: in this process
+// when it is one, otherwise in a child that gives up the superuser's rights first. True when
+// the write returned without an error.
+bool writeAsOrdinaryUser(const std::string& key, const std::string& value, const std::string& path)
+{
+    const auto write = [&] {
+        try {
+            platform::WritePrivateProfileString("RESULTS", key, value, path);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    if (::geteuid() != 0)
+        return write();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t nogroup = 65534;
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        ::_exit(write() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        throw std::runtime_error("cannot drop the superuser's rights");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ProfileFile, aWritableFileInAFolderThatTakesNoNewFileIsUpdatedInPlace)
+{
+    // A shared folder: the file may be written by everyone, the folder takes no new file.
+    std::ofstream(path, std::ios::binary) << "[RESULTS]\r\nQuestion1=an earlier run, longer than this one\r\n";
+    fs::permissions(path, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    fs::create_hard_link(path, dir / "teacher.dat");
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                             | fs::perms::others_read | fs::perms::others_exec);
+
+    bool wrote = false;
+    try {
+        wrote = writeAsOrdinaryUser("Question1", "7 + 5", path) && writeAsOrdinaryUser("Answer1", "12", path);
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    EXPECT_TRUE(wrote);
+    EXPECT_EQ(read(), "[RESULTS]\r\nQuestion1=7 + 5\r\nAnswer1=12\r\n");
+    // The same file: same inode, same owner, and the other link sees the new content.
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(readFile(dir / "teacher.dat"), read());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(ProfileFile, aReadOnlyFileInAFolderThatTakesNoNewFileStillRaisesItsText)
+{
+    std::ofstream(path, std::ios::binary) << "[RESULTS]\r\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                             | fs::perms::others_read | fs::perms::others_exec);
+    bool wrote = true;
+    try {
+        wrote = writeAsOrdinaryUser("Question1", "7 + 5", path);
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(read(), "[RESULTS]\r\n");
 }
 
 TEST_F(ProfileFile, aDirectoryOfThatNameRaisesItsText)

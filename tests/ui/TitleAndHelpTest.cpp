@@ -1,7 +1,10 @@
 #include "support/FormFixture.h"
 #include "ui/HelpText.h"
+#include "ui/Pictures.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -107,6 +110,40 @@ TEST_F(TitleScreen, cornerPicturesAreMirrorImagesOnTheWindowColour)
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
+TEST(Pictures, sharpScreensGetPicturesMadeAtTwiceAndThreeTimesTheSize)
+{
+    const struct {
+        qreal ratio;
+        QString resource;
+        int scale;
+    } cases[] = {
+        {1.0, QStringLiteral(":/quorvel/corner.png"), 1},
+        {1.25, QStringLiteral(":/quorvel/corner@2x.png"), 2},
+        {2.0, QStringLiteral(":/quorvel/corner@2x.png"), 2},
+        {3.0, QStringLiteral(":/quorvel/corner@3x.png"), 3},
+        {4.0, QStringLiteral(":/quorvel/corner@3x.png"), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        const CornerPictures pictures = cornerPictures(c.ratio);
+        const QImage made(c.resource);
+        ASSERT_EQ(made.size(), QSize(107, 55) * c.scale);
+        EXPECT_EQ(pictures.left.devicePixelRatio(), c.scale);
+        EXPECT_EQ(pictures.left.deviceIndependentSize(), QSizeF(107, 55));
+        EXPECT_EQ(pictures.left.toImage().convertToFormat(QImage::Format_RGB32), made.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(pictures.right.toImage(), pictures.left.toImage().mirrored(true, false));
+        EXPECT_EQ(pictures.right.devicePixelRatio(), c.scale);
+        EXPECT_EQ(QColor(made.pixel(0, 0)), QColor(127, 127, 191));
+    }
+}
+
+TEST(Pictures, theIconIsDrawnAtEverySizeFromItsOwnBitmap)
+{
+    const QIcon icon = quorvelIcon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+}
+
 class HelpScreen : public FormFixture {};
 
 TEST_F(HelpScreen, helpAndBackAnyNumberOfTimesThenEnterStillStarts)
@@ -172,6 +209,34 @@ TEST_F(HelpScreen, memoCoversBothPictures)
     click(form->HlpBtn);
     EXPECT_EQ(form->childAt(10, 10), form->Memo1->viewport());
     EXPECT_EQ(form->childAt(400, 10), form->Memo1->viewport());
+}
+
+} // namespace
+
+namespace {
+
+// The help lines that the memo breaks so that one word stands alone on the last row.
+std::vector<int> linesLeavingALoneWord(QPlainTextEdit* memo)
+{
+    std::vector<int> lonely;
+    int number = 1;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next(), ++number) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() < 2)
+            continue;
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        const QString row = block.text().mid(last.textStart(), last.textLength()).trimmed();
+        if (!row.isEmpty() && !row.contains(QLatin1Char(' ')))
+            lonely.push_back(number);
+    }
+    return lonely;
+}
+
+TEST_F(HelpScreen, noHelpLineLeavesALoneWordOnARowOfItsOwn)
+{
+    click(form->HlpBtn);
+    QApplication::processEvents();
+    EXPECT_EQ(linesLeavingALoneWord(form->Memo1), std::vector<int>{});
 }
 
 } // namespace

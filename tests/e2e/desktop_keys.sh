@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The game on a real desktop's keyboard: Delete types nothing on the name screen or in an
+# answer; with a dead-key layout (US international) a dead acute and "e" compose "é" in
+# the name, which reaches the results screen and the printed report; the Help caption is
+# drawn dark on its face.
+BINARY=$1
+ARTEFACTS=$2
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/printer.sh"
+
+start_x
+start_private_printer
+setxkbmap -display "$DISPLAY" -layout us -variant intl || fail "setxkbmap"
+export TZ=UTC
+GAME_ENV=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "FAKETIME=2026-12-15 10:00:00"
+          FAKETIME_DONT_FAKE_MONOTONIC=1)
+start_game "$BINARY"
+wait_for_title "Velquist Presents:"
+
+# The Help caption: its darkest pixels are near black, not white on a light face.
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+screenshot title-screen.png
+darkest=$(convert "$ARTEFACTS/title-screen.png" -crop "61x15+$((X + 203))+$((Y + 109))" -colorspace Gray \
+          -format '%[fx:int(255*minima)]' info:)
+((darkest < 80)) || fail "the Help caption is not dark (darkest grey $darkest)"
+
+keys Return
+expect_title "Quorvel - Your Name"
+keys j o Delete Return     # two letters: Delete added none, so the name is refused
+sleep 0.2
+expect_title "Quorvel - Your Name"
+keys s dead_acute e        # composed: "José"
+keys Return
+expect_title "Quorvel - Subjects"
+
+click_at 182 28          # Addition ( + )
+click_at 233 116         # OK
+expect_title "Quorvel - Number Range"
+click_at 118 28          # Numbers 0 - 5
+click_at 233 116         # OK
+expect_title "Quorvel - Time Limit"
+click_at 260 28          # 30 seconds
+click_at 233 116         # OK
+expect_title "Quorvel - Question #1"
+close_box "Information"
+
+read -r a b < <(frozen_operands $((10 * 3600)) 5)
+right=$((a + b))
+xdotool windowfocus --sync "$WINDOW"
+xdotool type --delay 30 -- "$right"
+keys Delete KP_Delete Return    # judged as typed: no conversion error box
+expect_title "Quorvel - Question #2"
+xdotool search --onlyvisible --name '^Quorvel 3.1$' >/dev/null 2>&1 && fail "an error box opened"
+keys Escape
+expect_title "Quorvel - Results"
+screenshot results-screen.png
+
+click_at 67 116          # Print
+pdf=$(wait_for_pdf) || exit 1
+cp "$pdf" "$ARTEFACTS/composed-name-report.pdf"
+page2=$(pdftotext -f 2 -l 2 -raw "$pdf" -)
+for text in "Quorvel Results for José!" "Correct Answers: 1" "$a + $b = $right"; do
+    [[ "$page2" == *"$text"* ]] || fail "'$text' missing from the printed report: $page2"
+done
+grep -q "^Answer1=$right"$'\r'"\$" "$GAME_DIR/tolvek.dat" || fail "results file: $(cat -A "$GAME_DIR/tolvek.dat")"
+
+keys Return              # the closing screen's OK
+expect_exit_code 0
+echo PASS

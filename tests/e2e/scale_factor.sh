@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# At twice the size (QT_SCALE_FACTOR=2) the window is 948 x 322 and its corner pictures
+# are drawn from the pictures made at twice the size, not from the small ones scaled up.
+BINARY=$1
+ARTEFACTS=$2
+RESOURCES=$3
+source "$(dirname "$0")/lib.sh"
+
+start_x
+GAME_ENV=(QT_SCALE_FACTOR=2)
+start_game "$BINARY"
+wait_for_title "Velquist Presents:"
+eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+[[ "${WIDTH}x${HEIGHT}" == 948x322 ]] || fail "the window is ${WIDTH}x${HEIGHT}, not 948x322"
+sleep 0.3
+screenshot scale-2.png
+
+# The left picture shows its left 105 columns: 210 at twice the size.
+convert "$ARTEFACTS/scale-2.png" -crop "210x110+$X+$Y" +repage "$E2E_TMP/shown.png"
+convert "$RESOURCES/corner@2x.png" -crop 210x110+0+0 +repage "$E2E_TMP/sharp.png"
+convert "$RESOURCES/corner.png" -filter point -resize 200% -crop 210x110+0+0 +repage "$E2E_TMP/blocky.png"
+differs() { { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1; }
+sharp=$(differs "$E2E_TMP/shown.png" "$E2E_TMP/sharp.png")
+blocky=$(differs "$E2E_TMP/shown.png" "$E2E_TMP/blocky.png")
+echo "pixels unlike the 2x picture: $sharp; unlike the 1x picture scaled up: $blocky"
+((sharp < 50)) || fail "the picture is not the 2x one ($sharp pixels differ)"
+((blocky > 1000)) || fail "the picture looks like the 1x one scaled up"
+
+keys Escape
+expect_exit_code 0
+echo PASS

@@ -1,0 +1,151 @@
+// Keys as a real keyboard sends them: which keys type a character on the name and quiz
+// screens, and characters composed with dead keys or committed by an input method.
+
+#include "support/FormFixture.h"
+
+#include <QInputMethodEvent>
+
+#include <cctype>
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    QString text; // what X11 attaches to the key
+    Qt::KeyboardModifiers modifiers;
+    bool reachesEntry;
+};
+
+const KeyCase kKeys[] = {
+    {"Delete", Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier, false},
+    {"keypad Delete", Qt::Key_Delete, QStringLiteral("\x7f"), Qt::KeypadModifier, false},
+    {"Insert", Qt::Key_Insert, {}, Qt::NoModifier, false},
+    {"Left", Qt::Key_Left, {}, Qt::NoModifier, false},
+    {"Up", Qt::Key_Up, {}, Qt::NoModifier, false},
+    {"Home", Qt::Key_Home, {}, Qt::NoModifier, false},
+    {"End", Qt::Key_End, {}, Qt::NoModifier, false},
+    {"Page Down", Qt::Key_PageDown, {}, Qt::NoModifier, false},
+    {"F5", Qt::Key_F5, {}, Qt::NoModifier, false},
+    {"Clear with a text", Qt::Key_Clear, QStringLiteral("\x0b"), Qt::KeypadModifier, false},
+    {"digit", Qt::Key_7, QStringLiteral("7"), Qt::NoModifier, true},
+    {"keypad digit", Qt::Key_7, QStringLiteral("7"), Qt::KeypadModifier, true},
+    {"Space", Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier, true},
+    {"Ctrl+B", Qt::Key_B, QStringLiteral("\x02"), Qt::ControlModifier, true},
+    {"Backspace", Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier, true},
+    {"a character without a key code", Qt::Key_unknown, QString::fromUtf8("\xc3\xa9"), Qt::NoModifier, true},
+};
+
+void PrintTo(const KeyCase& key, std::ostream* out)
+{
+    *out << key.name;
+}
+
+class Keys : public FormFixture, public ::testing::WithParamInterface<KeyCase> {
+public:
+    void sendKey(const KeyCase& key)
+    {
+        QTest::sendKeyEvent(QTest::Press, keyTarget(), key.key, key.text, key.modifiers);
+        QTest::sendKeyEvent(QTest::Release, keyTarget(), key.key, key.text, key.modifiers);
+    }
+};
+
+TEST_P(Keys, reachNameEntryOnlyWhenTheyTypeACharacter)
+{
+    const KeyCase& key = GetParam();
+    goToNameScreen();
+    type("an");
+    sendKey(key);
+    EXPECT_EQ(session.PlayerName != "An", key.reachesEntry);
+    if (!key.reachesEntry) {
+        EXPECT_EQ(form->Label4->caption(), "An     ");
+        press(Qt::Key_Return); // two characters: still the name screen
+        EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
+    }
+}
+
+TEST_P(Keys, reachAnswerEntryOnlyWhenTheyTypeACharacter)
+{
+    const KeyCase& key = GetParam();
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7);
+    type("9");
+    sendKey(key);
+    EXPECT_EQ(session.AnswerText != "9", key.reachesEntry);
+    if (!key.reachesEntry) {
+        // Enter then judges 9, with no conversion error.
+        press(Qt::Key_Return);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(session.AnswerLog[1], "9");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyTable, Keys, ::testing::ValuesIn(kKeys), [](const auto& info) {
+    std::string name;
+    for (const char c : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+class ComposedText : public FormFixture {
+public:
+    void commit(const QString& text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(keyTarget(), &event);
+    }
+};
+
+TEST_F(ComposedText, theWindowTakesComposedTextOnlyOnTheNameAndQuizScreens)
+{
+    EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // title screen
+    goToNameScreen();
+    EXPECT_TRUE(form->testAttribute(Qt::WA_InputMethodEnabled));
+    type("ann\r");
+    EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // subjects screen
+    click(form->CheckBox1);
+    click(form->SubBtn);
+    click(form->RadioButton1);
+    click(form->NumBtn);
+    click(form->CheckBox7);
+    click(form->TimeBtn);
+    EXPECT_TRUE(form->testAttribute(Qt::WA_InputMethodEnabled)); // quiz
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // results
+}
+
+TEST_F(ComposedText, eachCommittedCharacterReachesNameEntryAsATypedKey)
+{
+    goToNameScreen();
+    type("jos");
+    commit(QString::fromUtf8("\xc3\xa9")); // dead acute, then e
+    EXPECT_EQ(session.PlayerName, "Jos\xe9");
+    EXPECT_EQ(form->Label4->text(), QString::fromUtf8("Jos\xc3\xa9     "));
+
+    // Several characters in one commit go in one by one, each by the entry rules: the
+    // character after the blank is capitalised, and a character Windows-1252 lacks is "?".
+    commit(QString::fromUtf8(" m\xc3\xbcller \xe2\x82\xac\xe2\x84\x96"));
+    EXPECT_EQ(session.PlayerName, "Jos\xe9 M\xfcller \x80?");
+}
+
+TEST_F(ComposedText, textStillBeingComposedIsNotShown)
+{
+    goToNameScreen();
+    type("ann");
+    QInputMethodEvent preedit(QStringLiteral("\xb4"), {});
+    QApplication::sendEvent(form.get(), &preedit);
+    EXPECT_EQ(session.PlayerName, "Ann");
+    EXPECT_EQ(form->Label4->caption(), "Ann     ");
+}
+
+TEST_F(ComposedText, committedDigitsMakeAnAnswerThatIsJudged)
+{
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7);
+    const std::int32_t expected = session.FirstOperand + session.SecondOperand;
+    commit(QString::number(expected));
+    EXPECT_EQ(session.AnswerText, std::to_string(expected));
+    press(Qt::Key_Return);
+    EXPECT_EQ(session.CorrectCount, 1);
+}
+
+} // namespace
