@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the game's hot paths: drawing and checking a question, a whole 100-question game
 // through the window's handlers (offscreen), saving 100 answers and building their report.
 #include "app/QuorvelApplication.h"
@@ -40,6 +43,7 @@ TSessionState answeredSession(const std::string& dir)
 {
     TSessionState s{};
     s.ProgramDir = dir;
+    s.ResultsDir = dir;
     s.PlayerName = "Ann Lee";
     s.QuestionNo = 101;
     s.CorrectCount = 90;

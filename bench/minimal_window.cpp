@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up time and memory: the smallest Qt Widgets program that
 // opens one window. With --label the window also shows one line of text, so that it pays
 // for the font set-up as every program with text does.

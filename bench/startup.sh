@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures, side by side under Xvfb, the time from launch to the first mapped window and
 # the peak resident memory of the game and of a minimal Qt Widgets window.
 # Usage: bench/startup.sh [runs]   (after a build with the default preset; default 7 runs)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile-string writer fed an arbitrary existing file and a run of updates.
 // Input: the file's bytes, then after a 0 byte a run of updates "section\1key\1value\2...".
 // Invariants: no crash; every line of the old file that no update touched is still there,

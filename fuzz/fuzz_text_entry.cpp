@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry algorithm fed character by character: the buffer never grows past Bound + 1,
 // the echo is always the buffer and its trailing blanks, and a name is accepted only by
 // Enter with more than 2 characters.

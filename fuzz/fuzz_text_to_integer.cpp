@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TextToInteger on any text: it returns a number or raises the conversion error, never
 // anything else. Whatever it accepts reads back as the same number in plain decimal.
 #include "game/Scoring.h"

@@ -1,5 +1,7 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and
-# build incrementally with the default preset.
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Shared by the scripts: install what is missing, then configure and build incrementally.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
@@ -8,11 +10,23 @@ cd "$ROOT"
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvel-xdg.XXXXXX)}"
 [[ -d "$XDG_RUNTIME_DIR" ]] || mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# CMake takes the compiler launcher from here when a build folder is first configured.
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+fi
 
-build_quorvel() {
-    # Configure again when the presets or a CMake file changed since the last configure.
-    if [[ ! -f build/default/build.ninja ]] || [[ CMakePresets.json -nt build/default/CMakeCache.txt ]]; then
-        cmake --preset default
+# build_preset PRESET [TARGET...]: configures the preset's folder when it is new or the
+# presets changed since, then builds the targets (all of them when none is named).
+build_preset() {
+    local preset=$1
+    shift
+    local folder="build/$preset"
+    if [[ ! -f "$folder/build.ninja" ]] || [[ CMakePresets.json -nt "$folder/CMakeCache.txt" ]]; then
+        cmake --preset "$preset" >/dev/null
     fi
-    cmake --build --preset default
+    if (($# > 0)); then
+        cmake --build "$folder" --target "$@"
+    else
+        cmake --build --preset "$preset"
+    fi
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "StartUp.h"
 
 #include "platform/FileSystem.h"
@@ -14,11 +17,34 @@ Text ProgramDirFromPath(std::string_view programPath, char separator)
     return Text(programPath.substr(0, last + 1));
 }
 
-void RemoveStaleResultsFile(platform::FileSystem& files, const Text& programDir)
+Text ChooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
+                      const char* home)
 {
-    const Text path = programDir + Text(kResultsFileName);
+    if (files.CanWriteFolder(programDir))
+        return programDir;
+    // An XDG variable that holds a relative path is to be ignored.
+    if (xdgDataHome && xdgDataHome[0] == '/')
+        return Text(xdgDataHome) + "/quorvel/";
+    if (home && home[0] == '/')
+        return Text(home) + "/.local/share/quorvel/";
+    return programDir;
+}
+
+void RemoveStaleResultsFile(platform::FileSystem& files, const Text& resultsDir)
+{
+    const Text path = resultsDir + Text(kResultsFileName);
     if (files.FileExists(path))
         files.RemoveFile(path);
+}
+
+TProfileWrite ResultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write)
+{
+    return [&files, folder = std::move(resultsDir), write = std::move(write)](
+               std::string_view section, std::string_view key, std::string_view value, const Text& path) {
+        // A folder that cannot be made shows as the file that cannot be written.
+        files.MakeFolders(folder);
+        write(section, key, value, path);
+    };
 }
 
 void InstallFontSubstitutes()

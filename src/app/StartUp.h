@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "game/SessionState.h"
+#include "results/ResultsFile.h"
 
 #include <string_view>
 
@@ -18,9 +22,22 @@ inline constexpr char kDirectorySeparator = '/';
 // A path without a separator gives an empty text.
 Text ProgramDirFromPath(std::string_view programPath, char separator = kDirectorySeparator);
 
-// Deletes a results file that an earlier run left beside the program. A directory of
+// The folder of the results file, with its trailing separator: the program's directory
+// when a file can be made there (a copy of the game in a folder of the player's own);
+// otherwise, as for an installed game, the player's data folder for the game,
+// $XDG_DATA_HOME/quorvel/ (by default ~/.local/share/quorvel/). With neither variable
+// set the program's directory stays the answer. The environment comes as arguments
+// (null where unset).
+Text ChooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
+                      const char* home);
+
+// Deletes a results file that an earlier run left in the results folder. A directory of
 // that name is left alone, and a file that cannot be removed is left without a word.
-void RemoveStaleResultsFile(platform::FileSystem& files, const Text& programDir);
+void RemoveStaleResultsFile(platform::FileSystem& files, const Text& resultsDir);
+
+// Writes the results file's keys; the results folder is made before the first key when it
+// is missing (the player's data folder on the first game).
+TProfileWrite ResultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write);
 
 // Maps the form's font faces to free faces where the machine lacks them.
 void InstallFontSubstitutes();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "QuorvelApplication.h"
 #include "StartUp.h"
 
@@ -11,6 +14,8 @@
 #include "ui/TForm1.h"
 
 #include <QScreen>
+
+#include <cstdlib>
 
 namespace {
 
@@ -32,7 +37,8 @@ int main(int argc, char** argv)
 {
     platform::NativeFileSystem files;
     Session.ProgramDir = ProgramDirFromPath(files.ProgramFilePath());
-    RemoveStaleResultsFile(files, Session.ProgramDir);
+    Session.ResultsDir = ChooseResultsDir(files, Session.ProgramDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    RemoveStaleResultsFile(files, Session.ResultsDir);
 
     QuorvelApplication application(argc, argv);
     InstallFontSubstitutes();
@@ -42,7 +48,8 @@ int main(int argc, char** argv)
     platform::SystemBeeper beeper;
     platform::ProcessExit exit;
     platform::DefaultPrinter printer;
-    TForm1 Form1(Session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString});
+    TForm1 Form1(Session, {clock, boxes, beeper, exit, printer,
+                           ResultsFileWriter(files, Session.ResultsDir, &platform::WritePrivateProfileString)});
     boxes.setParent(&Form1);
     application.setErrorBoxes(&boxes);
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <array>
@@ -35,6 +38,10 @@ struct TSessionState {
     Text PlayerName;
     Text AnswerText;
     Text ProgramDir;
+    // Where the results file goes, with its trailing separator: the program's directory, or
+    // the player's own data folder for the game where the program's directory cannot be
+    // written (an installed game). Chosen once at start-up.
+    Text ResultsDir;
     std::int32_t SubjectMask = 0;
     std::int32_t NumberRange = 0;
     std::int32_t TimeLimit = 0;

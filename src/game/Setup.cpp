@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Setup.h"
 
 std::int32_t SubjectMaskOf(const std::array<bool, 4>& checked)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FileSystem.h"
 
 #include <filesystem>
@@ -5,7 +8,11 @@
 
 #if defined(_WIN32)
 #include <windows.h>
-#elif defined(__APPLE__)
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#if defined(__APPLE__)
 #include <mach-o/dyld.h>
 #endif
 
@@ -47,6 +54,34 @@ bool NativeFileSystem::RemoveFile(const std::string& path)
     if (!FileExists(path))
         return false;
     return fs::remove(fs::path(path), error) && !error;
+}
+
+bool NativeFileSystem::CanWriteFolder(const std::string& folder) const
+{
+    std::error_code error;
+    if (folder.empty() || !fs::is_directory(fs::path(folder), error))
+        return false;
+#if defined(_WIN32)
+    return true;
+#else
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
+}
+
+bool NativeFileSystem::MakeFolders(const std::string& folder)
+{
+    std::error_code error;
+    if (fs::is_directory(fs::path(folder), error))
+        return true;
+#if !defined(_WIN32)
+    // The data folder is the player's own: others may not look into it.
+    const mode_t previous = ::umask(077);
+#endif
+    fs::create_directories(fs::path(folder), error);
+#if !defined(_WIN32)
+    ::umask(previous);
+#endif
+    return fs::is_directory(fs::path(folder));
 }
 
 } // namespace platform

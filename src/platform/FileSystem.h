@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <string>
@@ -14,6 +17,11 @@ public:
     virtual bool FileExists(const std::string& path) const = 0;
     // Removes the file; false when it could not be removed.
     virtual bool RemoveFile(const std::string& path) = 0;
+    // True when a new file can be made in the folder.
+    virtual bool CanWriteFolder(const std::string& folder) const = 0;
+    // Makes the folder and the folders above it that are missing (private to the user);
+    // false when it cannot.
+    virtual bool MakeFolders(const std::string& folder) = 0;
 };
 
 class NativeFileSystem final : public FileSystem {
@@ -21,6 +29,8 @@ public:
     std::string ProgramFilePath() const override;
     bool FileExists(const std::string& path) const override;
     bool RemoveFile(const std::string& path) override;
+    bool CanWriteFolder(const std::string& folder) const override;
+    bool MakeFolders(const std::string& folder) override;
 };
 
 } // namespace platform

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ResultsFile.h"
 
 #include "ResultsFileName.h"
@@ -6,7 +9,7 @@
 
 void SaveResultsFile(const TSessionState& session, const TProfileWrite& write)
 {
-    const Text path = session.ProgramDir + Text(kResultsFileName);
+    const Text path = session.ResultsDir + Text(kResultsFileName);
     const int answered = session.QuestionNo - 1;
     for (int n = 1; n <= answered; ++n) {
         const std::string number = std::to_string(n);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "game/SessionState.h"
@@ -9,7 +12,7 @@
 using TProfileWrite =
     std::function<void(std::string_view section, std::string_view key, std::string_view value, const Text& path)>;
 
-// Writes every answered question to the results file beside the program, one key at a
+// Writes every answered question to the results file in its folder, one key at a
 // time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.
 // Nothing is written, and no file is created, when no question was answered.
 void SaveResultsFile(const TSessionState& session, const TProfileWrite& write);

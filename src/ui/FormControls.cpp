@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's controls, as the form describes them: names, places, fonts, colours,
 // captions, hints, tab order and visibility at start. Later controls lie above earlier
 // ones, so labels and pictures come first and windowed controls after them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz: drawing each question, arming its deadline, checking the answers and ending
 // the quiz.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three setup screens: subjects, range of numbers and time limit.
 
 #include "TForm1.h"

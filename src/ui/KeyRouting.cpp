@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's key rules, applied in one place to every key press on the window or on
 // any of its controls:
 //   1. Enter presses the focused push button, else the screen's default button;

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/StartUp.h"
 #include "platform/FileSystem.h"
+#include "platform/ProfileFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -90,6 +94,69 @@ TEST(StaleResultsFileRemoval, isNotAttemptedWhenThereIsNoFile)
     FakeFileSystem files;
     RemoveStaleResultsFile(files, "/games/");
     EXPECT_TRUE(files.removeCalls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResultsDir, isTheProgramsFolderWhenItTakesANewFileElseThePlayersDataFolder)
+{
+    const struct {
+        const char* name;
+        bool programFolderWritable;
+        const char* xdgDataHome;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {"a copy in a folder of the player's own", true, "/home/ann/.data", "/home/ann", "/games/"},
+        {"installed, XDG_DATA_HOME set", false, "/home/ann/.data", "/home/ann", "/home/ann/.data/quorvel/"},
+        {"installed, XDG_DATA_HOME unset", false, nullptr, "/home/ann", "/home/ann/.local/share/quorvel/"},
+        {"installed, XDG_DATA_HOME empty", false, "", "/home/ann", "/home/ann/.local/share/quorvel/"},
+        {"installed, XDG_DATA_HOME relative (ignored)", false, "data", "/home/ann", "/home/ann/.local/share/quorvel/"},
+        {"installed, no home at all", false, nullptr, nullptr, "/games/"},
+    };
+    for (const auto& c : cases) {
+        FakeFileSystem files;
+        if (c.programFolderWritable)
+            files.writableFolders = {"/games/"};
+        EXPECT_EQ(ChooseResultsDir(files, "/games/", c.xdgDataHome, c.home), c.expected) << c.name;
+    }
+}
+
+TEST(ResultsDir, theStaleFileIsDeletedInTheChosenFolder)
+{
+    FakeFileSystem files;
+    files.files = {"/games/tolvek.dat", "/home/ann/.local/share/quorvel/tolvek.dat"};
+    const Text resultsDir = ChooseResultsDir(files, "/games/", nullptr, "/home/ann");
+    RemoveStaleResultsFile(files, resultsDir);
+    EXPECT_EQ(files.removeCalls, std::vector<std::string>{"/home/ann/.local/share/quorvel/tolvek.dat"});
+    EXPECT_TRUE(files.FileExists("/games/tolvek.dat"));
+}
+
+TEST(ResultsDir, isMadeOnTheFirstWriteOnlyAndTheKeysGoThrough)
+{
+    FakeFileSystem files;
+    RecordingProfileWriter profile;
+    const TProfileWrite write = ResultsFileWriter(files, "/home/ann/.local/share/quorvel/", profile.writer());
+    EXPECT_TRUE(files.madeFolders.empty()); // nothing is made at start-up
+    write("RESULTS", "Question1", "7 + 5", "/home/ann/.local/share/quorvel/tolvek.dat");
+    EXPECT_EQ(files.madeFolders, std::vector<std::string>{"/home/ann/.local/share/quorvel/"});
+    ASSERT_EQ(profile.writes.size(), 1u);
+    EXPECT_EQ(profile.writes[0].path, "/home/ann/.local/share/quorvel/tolvek.dat");
+}
+
+TEST(ResultsDir, aMissingDataFolderIsMadePrivateWithItsParents)
+{
+    TempDir temp{"data-home"};
+    platform::NativeFileSystem files;
+    const std::string folder = (temp.path() / "share" / "quorvel").string() + "/";
+    EXPECT_FALSE(files.CanWriteFolder(folder));
+    ASSERT_TRUE(files.MakeFolders(folder));
+    EXPECT_TRUE(files.CanWriteFolder(folder));
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    platform::WritePrivateProfileString("RESULTS", "Question1", "7 + 5", folder + "tolvek.dat");
+    EXPECT_EQ(readFile(folder + "tolvek.dat"), "[RESULTS]\r\nQuestion1=7 + 5\r\n");
 }
 
 } // namespace

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Asks a window to close, as its close box or the window manager's close key would:
 # a WM_DELETE_WINDOW message. Usage: close_window.py WINDOW_ID   (DISPLAY from the environment)
 import sys

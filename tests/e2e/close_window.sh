@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Closing the window (what its close box does) ends the program with exit code 0 from any
 # screen, here the name screen and the quiz, and leaves no results file from the run.
 BINARY=$1

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game on a real desktop's keyboard: Delete types nothing on the name screen or in an
 # answer; with a dead-key layout (US international) a dead acute and "e" compose "é" in
 # the name, which reaches the results screen and the printed report; the Help caption is

@@ -1,45 +1,99 @@
 #!/usr/bin/env bash
-# Installation: the desktop entry and the AppStream file validate; the install step puts
-# every file in its standard place; the Debian package installs and removes cleanly.
-# Usage: install_package.sh SOURCE_DIR BUILD_DIR
-set -euo pipefail
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installation as a distribution makes it: the desktop entry and the AppStream file
+# validate; cmake --install puts every file in its standard place; the Debian package
+# passes lintian, installs into a throwaway root (the machine's package database is never
+# touched), runs from there, and an ordinary player's game ends without an error box, its
+# results file in the player's data folder; then the package is removed cleanly.
+# Usage: install_package.sh SOURCE_DIR BUILD_DIR ARTEFACTS
 SOURCE=$1
 BUILD=$2
-TMP=$(mktemp -d /tmp/quorvel-install.XXXXXX)
-trap 'rm -rf "$TMP"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+ARTEFACTS=$3
+source "$(dirname "$0")/lib.sh"
 
-desktop-file-validate "$SOURCE/resources/org.quorvel.Quorvel.desktop"
-appstreamcli validate --no-net --explain "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml"
+desktop-file-validate "$SOURCE/resources/org.quorvel.Quorvel.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --explain "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml" || fail "AppStream file"
 
-DESTDIR="$TMP/stage" cmake --install "$BUILD" --prefix /usr >/dev/null
-for file in usr/bin/quorvel usr/share/applications/org.quorvel.Quorvel.desktop \
-            usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml; do
-    [[ -f "$TMP/stage/$file" ]] || fail "cmake --install did not put $file"
+stage="$E2E_TMP/stage"
+DESTDIR="$stage" cmake --install "$BUILD" --prefix /usr >/dev/null
+for file in usr/games/quorvel usr/share/applications/org.quorvel.Quorvel.desktop \
+            usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml usr/share/man/man6/quorvel.6.gz \
+            usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.gz; do
+    [[ -f "$stage/$file" ]] || fail "cmake --install did not put $file"
 done
 for size in 16 24 32 48 64 128 256; do
-    icon="$TMP/stage/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvel.Quorvel.png"
+    icon="$stage/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvel.Quorvel.png"
     [[ "$(identify -format '%wx%h' "$icon")" == "${size}x${size}" ]] || fail "icon ${size} missing or of the wrong size"
 done
 
-# The package: built, installed for real, run, removed.
-(cd "$TMP" && cpack -G DEB -B "$TMP/package" --config "$BUILD/CPackConfig.cmake" >/dev/null)
-deb=$(ls "$TMP"/package/quorvel_*.deb)
+# The package, and what Debian's checker says of it: no error, no warning.
+(cd "$E2E_TMP" && cpack -G DEB -B "$E2E_TMP/package" --config "$BUILD/CPackConfig.cmake" >/dev/null) || fail "cpack"
+deb=$(ls "$E2E_TMP"/package/quorvel_*.deb)
+mkdir -p "$ARTEFACTS"
+cp "$deb" "$ARTEFACTS/"
 info=$(dpkg-deb --info "$deb")
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
-if [[ $(id -u) -ne 0 ]]; then
-    echo "not root: the package was built and checked, not installed"
-    exit 0
+[[ "$info" == *"Recommends:"*"libcanberra0"*"sound-theme-freedesktop"* ]] || fail "no Recommends for the sounds"
+report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+echo "$report"
+grep -E '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings"
+
+# Installed into a root of its own, with an empty package database.
+root="$E2E_TMP/root"
+mkdir -p "$root/var/lib/dpkg/"{info,updates,triggers}
+touch "$root/var/lib/dpkg/status"
+machine_before=$(dpkg -l 2>/dev/null | md5sum)
+dpkg --root="$root" --force-depends --force-script-chrootless --force-not-root -i "$deb" >/dev/null || fail "dpkg -i"
+game="$root/usr/games/quorvel"
+[[ -x "$game" ]] || fail "the package did not install /usr/games/quorvel"
+[[ -f "$root/usr/share/icons/hicolor/48x48/apps/org.quorvel.Quorvel.png" ]] || fail "no icon after install"
+
+# An ordinary player runs the installed game: its folder takes no new file for them.
+player_dir="$E2E_TMP/player"
+mkdir -p "$player_dir/home"
+as_player=()
+if [[ $(id -u) -eq 0 ]]; then
+    chown -R 65534:65534 "$player_dir"
+    chmod 755 "$E2E_TMP"
+    as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+    chmod a-w "$root/usr/games"
 fi
-dpkg -r quorvel >/dev/null 2>&1 || true
-dpkg -i "$deb" >/dev/null
-[[ -x /usr/bin/quorvel ]] || fail "the package did not install /usr/bin/quorvel"
-[[ -f /usr/share/icons/hicolor/48x48/apps/org.quorvel.Quorvel.png ]] || fail "no icon after install"
-QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/quorvel & pid=$!
-sleep 1
-kill -0 "$pid" || fail "the installed program did not start"
-kill "$pid"
-dpkg -r quorvel >/dev/null
-[[ -e /usr/bin/quorvel || -e /usr/share/applications/org.quorvel.Quorvel.desktop ]] && fail "files left after removal"
-dpkg -s quorvel >/dev/null 2>&1 && fail "the package is still installed"
+start_x
+(cd "$player_dir" && exec "${as_player[@]}" env HOME="$player_dir/home" XDG_DATA_HOME= "$game" \
+    >"$E2E_TMP/game.log" 2>&1) &
+GAME_PID=$!
+wait_for_title "Velquist Presents:"
+keys Return
+expect_title "Quorvel - Your Name"
+keys a n n Return
+expect_title "Quorvel - Subjects"
+click_at 182 28          # Addition ( + )
+click_at 233 116         # OK
+click_at 118 28          # Numbers 0 - 5
+click_at 233 116         # OK
+click_at 260 28          # 30 seconds
+click_at 233 116         # OK
+expect_title "Quorvel - Question #1"
+close_box "Information"
+xdotool windowfocus --sync "$WINDOW"
+keys 9 9 Return Escape
+expect_title "Quorvel - Results"
+keys Return              # OK: the closing screen, and the results file is written
+results="$player_dir/home/.local/share/quorvel/tolvek.dat"
+for _ in $(seq 300); do [[ -s "$results" ]] && break; sleep 0.01; done
+[[ -s "$results" ]] || fail "no results file in the player's data folder"
+grep -q $'^Answer1=99\r$' "$results" || fail "results file: $(cat -A "$results")"
+xdotool search --onlyvisible --name '^Quorvel 3.1$' >/dev/null 2>&1 && fail "an error box opened"
+[[ -e "$root/usr/games/tolvek.dat" ]] && fail "a results file beside the installed program"
+keys Return
+expect_exit_code 0
+chmod u+w "$root/usr/games"
+
+dpkg --root="$root" --force-script-chrootless --force-not-root -r quorvel >/dev/null || fail "dpkg -r"
+[[ -e "$game" || -e "$root/usr/share/applications/org.quorvel.Quorvel.desktop" ]] && fail "files left after removal"
+[[ "$(dpkg -l 2>/dev/null | md5sum)" == "$machine_before" ]] || fail "the machine's package database changed"
 echo PASS

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared helpers for the end-to-end tests: a private X server and a game under it.
 # Each test sources this file, calls start_x, start_game, and drives the window with xdotool.
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole short game in a real X server with real keys and clicks: the name typed, subjects,
 # range and time chosen by clicks, one right and one wrong answer, Escape to the results,
 # Print on a real default printer (a private print scheduler's), then the closing screen's OK. The results file and the

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real print path: Print on the results screen sends the two-page report to the
 # default printer (the queue of a private print scheduler); the PDF it receives is checked
 # page by page. Without a default printer the error shows and the results stay.

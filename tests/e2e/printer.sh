@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A private printer for the tests that print: a CUPS scheduler of the test's own, with its
 # own server root, socket, logs and spool in a temporary folder, and one raw queue whose
 # backend writes each job (a PDF, as Qt sends it) to a file there. It is this scheduler's

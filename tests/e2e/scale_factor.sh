@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # At twice the size (QT_SCALE_FACTOR=2) the window is 948 x 322 and its corner pictures
 # are drawn from the pictures made at twice the size, not from the small ones scaled up.
 BINARY=$1

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The status line in a real X server: the pointer on Start shows Start's hint, on Exit
 # Exit's, on the background the window's own; the clock on the right runs. Checked on
 # screenshots of the status line's message and clock panels.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game in a real X server: the title screen appears (a stale results file beside
 # the program is gone by then), Help and back by real key presses, Escape ends it with 0.
 BINARY=$1

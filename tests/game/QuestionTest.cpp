@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/Deadline.h"
 #include "game/Question.h"
 #include "game/Random.h"

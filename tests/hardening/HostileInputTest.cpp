@@ -1,16 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/Scoring.h"
 #include "platform/ProfileFile.h"
 #include "results/Report.h"
 #include "support/FormFixture.h"
 #include "support/TempDir.h"
 
-#include <QProcess>
 
 #include <filesystem>
 #include <fstream>
 #include <cstring>
 #include <sstream>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <csignal>
 #include <unistd.h>
@@ -41,7 +45,11 @@ public:
         temp.reset();
     }
 
-    void useProgramDir(const std::string& programDir) { session.ProgramDir = programDir; }
+    void useProgramDir(const std::string& programDir)
+    {
+        session.ProgramDir = programDir;
+        session.ResultsDir = programDir;
+    }
     fs::path resultsFile() const { return dir / "tolvek.dat"; }
 
     // Two answers, one right and one wrong, then Exit and OK.
@@ -253,23 +261,32 @@ TEST_F(HostileInput, aFolderThatCannotBeWrittenShowsTheMessageAndTheGameEndsNorm
     EXPECT_EQ(exit.calls, 1);
 }
 
+// A small file system in a mount namespace of the test's own: the machine's mount table
+// never sees it, and a crash leaves no mount behind. False where namespaces are not allowed.
+bool mountSmallFileSystem(const fs::path& where)
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        return false;
+    // Nothing mounted from here on may travel back to the machine's namespace.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    return ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=16k") == 0;
+}
+
 // A full disk: a small file system of its own where the machine allows mounting one,
 // otherwise a file-size limit that makes the writes fail the same way.
 TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
 {
     const fs::path small = dir / "small";
     fs::create_directory(small);
-    bool mounted = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      QStringLiteral("size=16k"), QStringLiteral("tmpfs"),
-                                      QString::fromStdString(small.string())}) == 0;
+    const bool mounted = mountSmallFileSystem(small);
     struct Unmount {
         bool mounted;
         fs::path where;
         ~Unmount()
         {
             if (mounted)
-                QProcess::execute(QStringLiteral("umount"), {QString::fromStdString(where.string())});
+                ::umount(where.c_str());
         }
     } unmount{mounted, small};
     struct rlimit saved {};

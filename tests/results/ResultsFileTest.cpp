@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/ProfileFile.h"
 #include "results/ResultsFile.h"
 #include "support/TempDir.h"
@@ -16,7 +19,11 @@ namespace {
 
 class ResultsFile : public ::testing::Test {
 public:
-    void SetUp() override { session.ProgramDir = temp.programDir(); }
+    void SetUp() override
+    {
+        session.ProgramDir = temp.programDir();
+        session.ResultsDir = temp.programDir();
+    }
 
     void answer(int n, const Text& question, const Text& given, const Text& mark)
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "platform/Beeper.h"
@@ -93,8 +96,17 @@ public:
     std::set<std::string> undeletable;
     std::vector<std::string> removeCalls;
 
+    std::set<std::string> writableFolders;
+    std::vector<std::string> madeFolders;
+
     std::string ProgramFilePath() const override { return programPath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+    bool CanWriteFolder(const std::string& folder) const override { return writableFolders.count(folder) > 0; }
+    bool MakeFolders(const std::string& folder) override
+    {
+        madeFolders.push_back(folder);
+        return true;
+    }
     bool RemoveFile(const std::string& path) override
     {
         removeCalls.push_back(path);

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "Fakes.h"
+#include "TempDir.h"
 #include "app/QuorvelApplication.h"
 #include "platform/Cp1252.h"
 #include "ui/TForm1.h"
@@ -21,6 +25,9 @@ public:
     void SetUp() override
     {
         session = TSessionState{};
+        // A window that prints or saves for real writes only here.
+        session.ProgramDir = programFolder.programDir();
+        session.ResultsDir = programFolder.programDir();
         boxes.shown.clear();
         beeper.beeps.clear();
         exit.calls = 0;
@@ -127,6 +134,7 @@ public:
         boxes.shown.clear();
     }
 
+    TempDir programFolder{"program"};
     TSessionState session{};
     SteppedClock clock;
     RecordingMessageBoxes boxes;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: puts a finished game of five answers on the results screen, presses Print
 // with the real default printer, and reports what the window shows afterwards.
 // Usage: print_probe PROGRAM_DIR     (prints "screen=..." and one "box=..." per message)
@@ -31,6 +34,7 @@ int main(int argc, char** argv)
     application.setErrorBoxes(&boxes);
 
     session.ProgramDir = std::string(argv[1]) + "/";
+    session.ResultsDir = session.ProgramDir;
     session.PlayerName = "Ann Lee";
     const char* questions[] = {"7 + 5", "9 x 3", "12 - 5", "12 \xF7 3", "4 + 4"};
     const char* answers[] = {"12", "28", "7", "4", "-1"};

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test helper: updates an INI file key after key until it is killed.
 // Usage: profile_update_loop FILE ROUND
 #include "platform/ProfileFile.h"

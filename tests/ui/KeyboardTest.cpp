@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys as a real keyboard sends them: which keys type a character on the name and quiz
 // screens, and characters composed with dead keys or committed by an input method.
 

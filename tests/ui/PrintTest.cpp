@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "results/Report.h"
 #include "support/FormFixture.h"
 
@@ -63,7 +66,7 @@ TEST_F(Printing, aResultsFileThatCannotBeWrittenShowsItsErrorOnTheClosingScreen)
     profile.failAt = 2;
     press(Qt::Key_Return);
     EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{MessageKind::Error, "Quorvel 3.1",
-                                                   "Unable to write to tolvek.dat."}}));
+                                                   "Unable to write to " + session.ResultsDir + "tolvek.dat."}}));
     EXPECT_EQ(profile.writes.size(), 2u);
     EXPECT_EQ(form->currentScreen(), Screen::Closing);
     press(Qt::Key_Return);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/Question.h"
 #include "game/Scoring.h"
 #include "support/FormFixture.h"
@@ -279,7 +282,7 @@ TEST_F(Quiz, okOnTheResultsOpensTheClosingScreenAndWritesTheFile)
     EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "Label7", "BitBtn3"}));
     ASSERT_EQ(profile.writes.size(), 6u);
     EXPECT_EQ(profile.writes[0].key, "Question1");
-    EXPECT_EQ(profile.writes[5], (ProfileWriteRecord{"RESULTS", "Check2", "x", "tolvek.dat"}));
+    EXPECT_EQ(profile.writes[5], (ProfileWriteRecord{"RESULTS", "Check2", "x", session.ResultsDir + "tolvek.dat"}));
 
     press(Qt::Key_Return); // BitBtn3 ends the program
     EXPECT_EQ(exit.calls, 1);
