@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 
 #include <QApplication>
 

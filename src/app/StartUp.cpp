@@ -4,7 +4,7 @@
 #include "StartUp.h"
 
 #include "platform/FileSystem.h"
-#include "results/ResultsFileName.h"
+#include "core/ResultsFileName.h"
 
 #include <QFont>
 #include <QStringList>

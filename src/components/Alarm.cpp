@@ -3,15 +3,14 @@
 
 #include "Alarm.h"
 
-#include "game/TimeOfDay.h"
-#include "platform/Clock.h"
+#include "core/TimeOfDay.h"
+#include "core/Clock.h"
 
 #include <stdexcept>
 
-TAlarm::TAlarm(QObject* owner, const platform::Clock& clock) : QObject(owner), m_clock(clock)
+TAlarm::TAlarm(QObject* owner, const Clock& clock) : QObject(owner), m_clock(clock)
 {
     m_timer = new QTimer(this);
-    m_timer->stop();
     connect(m_timer, &QTimer::timeout, this, &TAlarm::TimerTick);
     m_timer->setInterval(1000);
 }
@@ -74,15 +73,16 @@ void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
 
 void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
 {
-    AmPm = hour24 > 12 ? TAmPm::pm : TAmPm::am;
-    m_hour = static_cast<std::uint16_t>(hour24 > 12 ? hour24 - 12 : hour24);
+    const TTwelveHour twelve = TwelveHourOf(hour24);
+    AmPm = twelve.Pm ? TAmPm::pm : TAmPm::am;
+    m_hour = static_cast<std::uint16_t>(twelve.Hour);
     m_minute = static_cast<std::uint16_t>(minute);
     m_second = static_cast<std::uint16_t>(second);
 }
 
 int TAlarm::nowSecondOfDay() const
 {
-    const platform::ClockReading now = m_clock.LocalTime();
+    const ClockReading now = m_clock.LocalTime();
     return SecondOfDay({now.Hour, now.Minute, now.Second, 0});
 }
 
@@ -95,33 +95,22 @@ void TAlarm::TimerTick()
     m_lastLook = now;
     m_lastLookMs = nowMs;
 
-    const int hour = m_hour + (AmPm == TAmPm::pm ? 12 : 0);
+    const int hour = TwentyFourHourOf({m_hour, AmPm == TAmPm::pm});
     if (hour > 23)
         return; // 12 pm: the clock never shows hour 24
     int target = SecondOfDay({hour, m_minute, m_second, 0});
 
+    // A deadline moves with a clock that somebody sets; the look before it counts from the
+    // real time that passed.
     if (m_isDeadline) {
-        // How far the time of day moved beyond the time that really passed: a jump of more
-        // than a couple of seconds is the clock being set, and the deadline moves with it.
-        const int elapsed = static_cast<int>((elapsedMs + 500) / 1000);
-        int moved = (now - previous + kSecondsPerDay) % kSecondsPerDay;
-        if (moved > kSecondsPerDay / 2)
-            moved -= kSecondsPerDay;
-        const int jump = moved - elapsed;
-        if (jump > 2 || jump < -2) {
-            target = ((target + jump) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
-            storeTimeOfDay(target / 3600, target / 60 % 60, target % 60);
-            previous = ((now - elapsed) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
+        if (const int setBy = ClockSetBy(previous, now, elapsedMs)) {
+            target = MoveSecondOfDay(target, setBy);
+            const TTimeOfDay moved = TimeOfDayAt(target);
+            storeTimeOfDay(moved.Hour, moved.Minute, moved.Second);
+            previous = MoveSecondOfDay(now, -ElapsedSeconds(elapsedMs));
         }
     }
-
-    // Did the clock pass the set time since the last look? Times are on a 24-hour circle;
-    // a step back, or forward by more than half a day, is a clock set back and passes nothing.
-    const int stepped = (now - previous + kSecondsPerDay) % kSecondsPerDay;
-    const int untilTarget = (target - previous + kSecondsPerDay) % kSecondsPerDay;
-    if (stepped == 0 || stepped > kSecondsPerDay / 2)
-        return;
-    if (untilTarget != 0 && untilTarget <= stepped)
+    if (ClockPassed(previous, now, target))
         DoAlarm();
 }
 

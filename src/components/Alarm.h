@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/SessionState.h"
+#include "core/Text.h"
 
 #include <QObject>
 #include <QTimer>
@@ -11,9 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace platform {
 class Clock;
-}
 
 enum class TAmPm { am, pm };
 
@@ -39,13 +37,8 @@ using TOnAlarmEvent = std::function<void(TAlarm* Sender, Text AlarmMessage)>;
  */
 class TAlarm : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
-    Q_PROPERTY(int Hour READ Hour WRITE SetHour)
-    Q_PROPERTY(int Minute READ Minute WRITE SetMinute)
-    Q_PROPERTY(int Second READ Second WRITE SetSecond)
-    Q_PROPERTY(int AmPm READ amPmValue WRITE setAmPmValue)
 public:
-    TAlarm(QObject* owner, const platform::Clock& clock);
+    TAlarm(QObject* owner, const Clock& clock);
     ~TAlarm() override;
 
     bool Enabled() const { return m_enabled; }
@@ -77,13 +70,11 @@ public:
     void TimerTick();
 
 private:
-    int amPmValue() const { return static_cast<int>(AmPm); }
-    void setAmPmValue(int value) { AmPm = value ? TAmPm::pm : TAmPm::am; }
     void DoAlarm();
     int nowSecondOfDay() const;
     void storeTimeOfDay(int hour24, int minute, int second);
 
-    const platform::Clock& m_clock;
+    const Clock& m_clock;
     QTimer* m_timer = nullptr;
     Text AlarmText;
     std::uint16_t m_hour = 0;

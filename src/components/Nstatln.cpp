@@ -3,7 +3,7 @@
 
 #include "Nstatln.h"
 
-#include "platform/Clock.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QDate>
@@ -51,7 +51,7 @@ QString HintFor(const QWidget* widget)
     return {};
 }
 
-TNStatusLine::TNStatusLine(QWidget* owner, const platform::Clock& clock) : QFrame(owner), m_clock(clock)
+TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock) : QFrame(owner), m_clock(clock)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
@@ -263,7 +263,7 @@ void TNStatusLine::CountdownTick()
 
 QString TNStatusLine::clockText() const
 {
-    const platform::ClockReading now = m_clock.LocalTime();
+    const ClockReading now = m_clock.LocalTime();
     const QLocale locale = this->locale();
     const QString date = locale.toString(QDate(now.Year, now.Month, now.Day), QLocale::ShortFormat);
     const QString time = locale.toString(QTime(now.Hour, now.Minute, now.Second), longTimeFormat(locale));

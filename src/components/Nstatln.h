@@ -14,9 +14,7 @@
 class QProgressBar;
 class QTimer;
 
-namespace platform {
 class Clock;
-}
 
 /**
  * A status line: a panel held against the bottom edge of its owner, with a message panel
@@ -35,18 +33,8 @@ class Clock;
  */
 class TNStatusLine : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(int Space READ Space WRITE SetSpace)
-    Q_PROPERTY(int VertMargin READ VertMargin WRITE SetVertMargin)
-    Q_PROPERTY(int HorizMargin READ HorizMargin WRITE SetHorizMargin)
-    Q_PROPERTY(int Interval READ Interval WRITE SetInterval)
-    Q_PROPERTY(bool ShowDate READ ShowDate WRITE SetShowDate)
-    Q_PROPERTY(bool ShowTime READ ShowTime WRITE SetShowTime)
-    Q_PROPERTY(QColor iForeColor READ iForeColor WRITE SetiForeColor)
-    Q_PROPERTY(QColor iBackColor READ iBackColor WRITE SetiBackColor)
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
 public:
-    TNStatusLine(QWidget* owner, const platform::Clock& clock);
+    TNStatusLine(QWidget* owner, const Clock& clock);
     ~TNStatusLine() override;
 
     int Space() const { return m_space; }
@@ -100,7 +88,7 @@ private:
     QString clockText() const;
     void holdAgainstOwnerBottom();
 
-    const platform::Clock& m_clock;
+    const Clock& m_clock;
     QTimer* StatusTimer = nullptr;
     bool LayoutDirty = true;
     int TicksLeft = 1;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TimeOfDay.h"
+#include "core/TimeOfDay.h"
 
 // The answer deadline: the local time a question is shown plus the time limit, as a
 // 24-hour time of day. A deadline that carries past 23:59:59 falls on the next day's

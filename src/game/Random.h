@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "TimeOfDay.h"
+#include "core/TimeOfDay.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Error.h"
+#include "core/Error.h"
 #include "SessionState.h"
 
 #include <cstdint>

@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "core/Text.h"
+
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <string>
 
-// Texts of the game are Windows-1252 bytes; the division sign is the byte 0xF7.
-using Text = std::string;
 
 inline constexpr int kQuestionCount = 100;
 

@@ -3,34 +3,17 @@
 
 #pragma once
 
+#include "core/Clock.h"
+
 namespace platform {
-
-// One reading of a clock, split into its parts. Hours run 0 to 23.
-struct ClockReading {
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Millisecond = 0;
-};
-
-// The time of day as the game asks for it. Handlers read the clock only through
-// this interface so that tests can hold it still or step it.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual ClockReading LocalTime() const = 0;
-    virtual ClockReading UtcTime() const = 0;
-    // Milliseconds on a clock that only runs forward and that nobody sets: it tells how
-    // much time really passed when the time of day jumps.
-    virtual long long MonotonicMs() const = 0;
-};
 
 // The machine's own clock.
 class SystemClock final : public Clock {
 public:
+    SystemClock() = default;
+    SystemClock(const SystemClock&) = delete;
+    SystemClock& operator=(const SystemClock&) = delete;
+
     ClockReading LocalTime() const override;
     ClockReading UtcTime() const override;
     long long MonotonicMs() const override;

@@ -3,8 +3,8 @@
 
 #include "DefaultErrorBox.h"
 
-#include "game/ApplicationTitle.h"
-#include "game/Error.h"
+#include "core/ApplicationTitle.h"
+#include "core/Error.h"
 
 #include <stdexcept>
 

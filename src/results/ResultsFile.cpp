@@ -3,7 +3,7 @@
 
 #include "ResultsFile.h"
 
-#include "ResultsFileName.h"
+#include "core/ResultsFileName.h"
 
 #include <string>
 

@@ -5,19 +5,19 @@
 // the quiz.
 
 #include "TForm1.h"
-#include "game/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 #include "game/Deadline.h"
 #include "game/Question.h"
 #include "game/Scoring.h"
 #include "platform/Beeper.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "platform/MessageBoxes.h"
 
 #include <string>
 
 namespace {
 
-TTimeOfDay timeOfDay(const platform::ClockReading& reading)
+TTimeOfDay timeOfDay(const ClockReading& reading)
 {
     return {reading.Hour, reading.Minute, reading.Second, reading.Millisecond};
 }

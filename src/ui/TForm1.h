@@ -18,9 +18,10 @@
 #include <initializer_list>
 #include <vector>
 
+class Clock;
+
 namespace platform {
 class Beeper;
-class Clock;
 class MessageBoxes;
 class Printer;
 class ProgramExit;
@@ -28,7 +29,7 @@ class ProgramExit;
 
 // What the window asks of the world outside it. Tests hand in recording doubles.
 struct TFormServices {
-    platform::Clock& clock;
+    Clock& clock;
     platform::MessageBoxes& boxes;
     platform::Beeper& beeper;
     platform::ProgramExit& exit;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Beeper.h"
-#include "platform/Clock.h"
+#include "core/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printer.h"
@@ -21,9 +21,9 @@
 // open a box, make a sound, read the real clock or end the process.
 
 // A clock that stands still until the test moves it.
-class SteppedClock final : public platform::Clock {
+class SteppedClock final : public Clock {
 public:
-    platform::ClockReading now{2026, 12, 15, 10, 0, 0, 0};
+    ClockReading now{2026, 12, 15, 10, 0, 0, 0};
     long long monotonic = 0; // runs with advance(); set() is somebody setting the clock
 
     void set(int hour, int minute, int second, int millisecond = 0)
@@ -44,8 +44,8 @@ public:
         }
         set(total / 3600, total / 60 % 60, total % 60, now.Millisecond);
     }
-    platform::ClockReading LocalTime() const override { return now; }
-    platform::ClockReading UtcTime() const override { return now; }
+    ClockReading LocalTime() const override { return now; }
+    ClockReading UtcTime() const override { return now; }
     long long MonotonicMs() const override { return monotonic; }
 };
 
