@@ -29,12 +29,12 @@ void DrawAndCheckQuestion(benchmark::State& state)
     int ms = 0;
     for (auto _ : state) {
         const TTimeOfDay now{10, 0, 0, ms++ % 1000};
-        const TQuestion q = DrawQuestion(random, 15, 20, [&] { return now; });
+        const TQuestion q = drawQuestion(random, 15, 20, [&] { return now; });
         const Text answer = std::to_string(ExpectedResult(q.FirstOperand, q.Operator, q.SecondOperand));
         const bool right = TextToInteger(answer) == ExpectedResult(q.FirstOperand, q.Operator, q.SecondOperand);
         benchmark::DoNotOptimize(right);
         benchmark::DoNotOptimize(GradeScale(ms % 101));
-        benchmark::DoNotOptimize(QuestionText(q.FirstOperand, q.Operator, q.SecondOperand));
+        benchmark::DoNotOptimize(questionText(q.FirstOperand, q.Operator, q.SecondOperand));
     }
 }
 BENCHMARK(DrawAndCheckQuestion);
@@ -77,7 +77,7 @@ void SaveResultsOf100(benchmark::State& state)
         state.PauseTiming();
         fs::remove(dir / "tolvek.dat");
         state.ResumeTiming();
-        SaveResultsFile(s, &platform::WritePrivateProfileString);
+        saveResultsFile(s, &platform::WritePrivateProfileString);
     }
     fs::remove_all(dir);
 }

@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string content(original);
     std::map<std::string, std::string> last; // "section\1key" (lower case) -> value
     for (const auto& [section, keyValue] : updates) {
-        content = platform::UpdateProfileText(content, section, keyValue.first, keyValue.second);
+        content = platform::updateProfileText(content, section, keyValue.first, keyValue.second);
         last[lower(section) + '\1' + lower(keyValue.first)] = keyValue.second;
     }
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < size; ++i) {
         const char key = static_cast<char>(data[i]);
         const std::size_t before = buffer.size();
-        TEntryStep step = EnterCharacter(buffer, key, settings);
+        TEntryStep step = enterCharacter(buffer, key, settings);
         if (step.Buffer.size() > settings.Bound + 1)
             std::abort();
         if (step.Echo != step.Buffer + Text(settings.TrailingSpaces))

@@ -21,6 +21,6 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     QuorvelApplication application(argc, argv);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
     return RUN_ALL_TESTS();
 }

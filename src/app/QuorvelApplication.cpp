@@ -22,7 +22,7 @@ bool QuorvelApplication::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const std::exception&) {
         if (m_errorBoxes)
-            platform::ShowDefaultErrorBox(*m_errorBoxes, std::current_exception());
+            platform::showDefaultErrorBox(*m_errorBoxes, std::current_exception());
         return true;
     }
 }

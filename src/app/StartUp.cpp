@@ -9,7 +9,7 @@
 #include <QFont>
 #include <QStringList>
 
-Text ProgramDirFromPath(std::string_view programPath, char separator)
+Text programDirFromPath(std::string_view programPath, char separator)
 {
     const std::size_t last = programPath.rfind(separator);
     if (last == std::string_view::npos)
@@ -17,10 +17,10 @@ Text ProgramDirFromPath(std::string_view programPath, char separator)
     return Text(programPath.substr(0, last + 1));
 }
 
-Text ChooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
+Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
                       const char* home)
 {
-    if (files.CanWriteFolder(programDir))
+    if (files.canWriteFolder(programDir))
         return programDir;
     // An XDG variable that holds a relative path is to be ignored.
     if (xdgDataHome && xdgDataHome[0] == '/')
@@ -30,24 +30,24 @@ Text ChooseResultsDir(const platform::FileSystem& files, const Text& programDir,
     return programDir;
 }
 
-void RemoveStaleResultsFile(platform::FileSystem& files, const Text& resultsDir)
+void removeStaleResultsFile(platform::FileSystem& files, const Text& resultsDir)
 {
     const Text path = resultsDir + Text(kResultsFileName);
     if (files.FileExists(path))
         files.RemoveFile(path);
 }
 
-TProfileWrite ResultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write)
+TProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write)
 {
     return [&files, folder = std::move(resultsDir), write = std::move(write)](
                std::string_view section, std::string_view key, std::string_view value, const Text& path) {
         // A folder that cannot be made shows as the file that cannot be written.
-        files.MakeFolders(folder);
+        files.makeFolders(folder);
         write(section, key, value, path);
     };
 }
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
     // Qt turns to a substitute only when the face itself is not installed.
     // GNU FreeSans comes closest to the widths of the bitmap face at 11 pixels: the help

@@ -20,7 +20,7 @@ inline constexpr char kDirectorySeparator = '/';
 
 // The program's directory: its full path cut back to the last separator, which stays.
 // A path without a separator gives an empty text.
-Text ProgramDirFromPath(std::string_view programPath, char separator = kDirectorySeparator);
+Text programDirFromPath(std::string_view programPath, char separator = kDirectorySeparator);
 
 // The folder of the results file, with its trailing separator: the program's directory
 // when a file can be made there (a copy of the game in a folder of the player's own);
@@ -28,16 +28,16 @@ Text ProgramDirFromPath(std::string_view programPath, char separator = kDirector
 // $XDG_DATA_HOME/quorvel/ (by default ~/.local/share/quorvel/). With neither variable
 // set the program's directory stays the answer. The environment comes as arguments
 // (null where unset).
-Text ChooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
+Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
                       const char* home);
 
 // Deletes a results file that an earlier run left in the results folder. A directory of
 // that name is left alone, and a file that cannot be removed is left without a word.
-void RemoveStaleResultsFile(platform::FileSystem& files, const Text& resultsDir);
+void removeStaleResultsFile(platform::FileSystem& files, const Text& resultsDir);
 
 // Writes the results file's keys; the results folder is made before the first key when it
 // is missing (the player's data folder on the first game).
-TProfileWrite ResultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write);
+TProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write);
 
 // Maps the form's font faces to free faces where the machine lacks them.
-void InstallFontSubstitutes();
+void installFontSubstitutes();

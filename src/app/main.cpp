@@ -36,20 +36,20 @@ void centreOnScreen(QWidget& window)
 int main(int argc, char** argv)
 {
     platform::NativeFileSystem files;
-    Session.ProgramDir = ProgramDirFromPath(files.ProgramFilePath());
-    Session.ResultsDir = ChooseResultsDir(files, Session.ProgramDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    RemoveStaleResultsFile(files, Session.ResultsDir);
+    Session.ProgramDir = programDirFromPath(files.ProgramFilePath());
+    Session.ResultsDir = chooseResultsDir(files, Session.ProgramDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    removeStaleResultsFile(files, Session.ResultsDir);
 
     QuorvelApplication application(argc, argv);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
 
     platform::SystemClock clock;
     platform::DialogMessageBoxes boxes;
     platform::SystemBeeper beeper;
-    platform::ProcessExit exit;
+    platform::EventLoopExit exit;
     platform::DefaultPrinter printer;
     TForm1 Form1(Session, {clock, boxes, beeper, exit, printer,
-                           ResultsFileWriter(files, Session.ResultsDir, &platform::WritePrivateProfileString)});
+                           resultsFileWriter(files, Session.ResultsDir, &platform::WritePrivateProfileString)});
     boxes.setParent(&Form1);
     application.setErrorBoxes(&boxes);
 

@@ -21,7 +21,7 @@ void TAlarm::SetEnabled(bool enabled)
 {
     if (enabled && !m_enabled) {
         m_lastLook = nowSecondOfDay();
-        m_lastLookMs = m_clock.MonotonicMs();
+        m_lastLookMs = m_clock.monotonicMs();
     }
     if (enabled != m_enabled)
         m_enabled = enabled;
@@ -68,12 +68,12 @@ void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
     m_isDeadline = true;
     // The deadline counts from now: a clock set before this moment is already in it.
     m_lastLook = nowSecondOfDay();
-    m_lastLookMs = m_clock.MonotonicMs();
+    m_lastLookMs = m_clock.monotonicMs();
 }
 
 void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
 {
-    const TTwelveHour twelve = TwelveHourOf(hour24);
+    const TTwelveHour twelve = twelveHourOf(hour24);
     AmPm = twelve.Pm ? TAmPm::pm : TAmPm::am;
     m_hour = static_cast<std::uint16_t>(twelve.Hour);
     m_minute = static_cast<std::uint16_t>(minute);
@@ -83,34 +83,34 @@ void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
 int TAlarm::nowSecondOfDay() const
 {
     const ClockReading now = m_clock.LocalTime();
-    return SecondOfDay({now.Hour, now.Minute, now.Second, 0});
+    return secondOfDay({now.Hour, now.Minute, now.Second, 0});
 }
 
 void TAlarm::TimerTick()
 {
     const int now = nowSecondOfDay();
-    const long long nowMs = m_clock.MonotonicMs();
+    const long long nowMs = m_clock.monotonicMs();
     int previous = m_lastLook;
     const long long elapsedMs = nowMs - m_lastLookMs;
     m_lastLook = now;
     m_lastLookMs = nowMs;
 
-    const int hour = TwentyFourHourOf({m_hour, AmPm == TAmPm::pm});
+    const int hour = twentyFourHourOf({m_hour, AmPm == TAmPm::pm});
     if (hour > 23)
         return; // 12 pm: the clock never shows hour 24
-    int target = SecondOfDay({hour, m_minute, m_second, 0});
+    int target = secondOfDay({hour, m_minute, m_second, 0});
 
     // A deadline moves with a clock that somebody sets; the look before it counts from the
     // real time that passed.
     if (m_isDeadline) {
-        if (const int setBy = ClockSetBy(previous, now, elapsedMs)) {
-            target = MoveSecondOfDay(target, setBy);
-            const TTimeOfDay moved = TimeOfDayAt(target);
+        if (const int setBy = clockSetBy(previous, now, elapsedMs)) {
+            target = moveSecondOfDay(target, setBy);
+            const TTimeOfDay moved = timeOfDayAt(target);
             storeTimeOfDay(moved.Hour, moved.Minute, moved.Second);
-            previous = MoveSecondOfDay(now, -ElapsedSeconds(elapsedMs));
+            previous = moveSecondOfDay(now, -elapsedSeconds(elapsedMs));
         }
     }
-    if (ClockPassed(previous, now, target))
+    if (clockPassed(previous, now, target))
         DoAlarm();
 }
 

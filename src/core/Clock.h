@@ -24,5 +24,5 @@ public:
     virtual ClockReading UtcTime() const = 0;
     // Milliseconds on a clock that only runs forward and that nobody sets: it tells how
     // much time really passed when the time of day jumps.
-    virtual long long MonotonicMs() const = 0;
+    virtual long long monotonicMs() const = 0;
 };

@@ -16,41 +16,41 @@ constexpr int kTickDriftSeconds = 2;
 
 } // namespace
 
-TTimeOfDay TimeOfDayAt(int secondOfDay)
+TTimeOfDay timeOfDayAt(int secondOfDay)
 {
     return {secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60, 0};
 }
 
-int MoveSecondOfDay(int secondOfDay, int bySeconds)
+int moveSecondOfDay(int secondOfDay, int bySeconds)
 {
     return secondsForward(0, secondOfDay + bySeconds % kSecondsPerDay);
 }
 
-int ElapsedSeconds(long long milliseconds)
+int elapsedSeconds(long long milliseconds)
 {
     return static_cast<int>((milliseconds + 500) / 1000);
 }
 
-int TwentyFourHourOf(const TTwelveHour& time)
+int twentyFourHourOf(const TTwelveHour& time)
 {
     return time.Hour + (time.Pm ? 12 : 0);
 }
 
-TTwelveHour TwelveHourOf(int hour24)
+TTwelveHour twelveHourOf(int hour24)
 {
     return hour24 > 12 ? TTwelveHour{hour24 - 12, true} : TTwelveHour{hour24, false};
 }
 
-int ClockSetBy(int previousSecond, int nowSecond, long long realElapsedMs)
+int clockSetBy(int previousSecond, int nowSecond, long long realElapsedMs)
 {
     int moved = secondsForward(previousSecond, nowSecond);
     if (moved > kSecondsPerDay / 2)
         moved -= kSecondsPerDay; // set back rather than forward by most of a day
-    const int jump = moved - ElapsedSeconds(realElapsedMs);
+    const int jump = moved - elapsedSeconds(realElapsedMs);
     return (jump > kTickDriftSeconds || jump < -kTickDriftSeconds) ? jump : 0;
 }
 
-bool ClockPassed(int previousSecond, int nowSecond, int targetSecond)
+bool clockPassed(int previousSecond, int nowSecond, int targetSecond)
 {
     const int stepped = secondsForward(previousSecond, nowSecond);
     const int untilTarget = secondsForward(previousSecond, targetSecond);

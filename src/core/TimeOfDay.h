@@ -16,19 +16,19 @@ struct TTimeOfDay {
 
 inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-inline int SecondOfDay(const TTimeOfDay& time)
+inline int secondOfDay(const TTimeOfDay& time)
 {
     return (time.Hour * 60 + time.Minute) * 60 + time.Second;
 }
 
 // The time of day of a second of the day (0 to kSecondsPerDay - 1).
-TTimeOfDay TimeOfDayAt(int secondOfDay);
+TTimeOfDay timeOfDayAt(int secondOfDay);
 
 // A second of the day moved by a signed number of seconds, around the circle.
-int MoveSecondOfDay(int secondOfDay, int bySeconds);
+int moveSecondOfDay(int secondOfDay, int bySeconds);
 
 // Milliseconds of real time rounded to whole seconds.
-int ElapsedSeconds(long long milliseconds);
+int elapsedSeconds(long long milliseconds);
 
 // A time of day in 12-hour form. Hour 0 am is the hour after midnight; 12 am the hour after
 // noon and 12 pm an hour the clock never shows (hour 24), as the alarm clock counts them.
@@ -36,17 +36,17 @@ struct TTwelveHour {
     int Hour = 0;
     bool Pm = false;
 };
-int TwentyFourHourOf(const TTwelveHour& time);
+int twentyFourHourOf(const TTwelveHour& time);
 // The 12-hour form of hour 0 to 23: hours 13 to 23 are pm, the others am.
-TTwelveHour TwelveHourOf(int hour24);
+TTwelveHour twelveHourOf(int hour24);
 
 // How far the clock was set between two looks at it: how much further the time of day moved
 // than the real time that passed, in seconds, forward (+) or back (-). A move within two
 // seconds of the real time is the ordinary drift of ticks and counts as 0.
-int ClockSetBy(int previousSecond, int nowSecond, long long realElapsedMs);
+int clockSetBy(int previousSecond, int nowSecond, long long realElapsedMs);
 
 // Whether the clock, looking at `previousSecond` and then at `nowSecond`, passed the
 // target: it moved forward by less than half a day (a step back, or forward by more, is a
 // clock set back and passes nothing) and the target lies after the earlier look and at or
 // before the later one.
-bool ClockPassed(int previousSecond, int nowSecond, int targetSecond);
+bool clockPassed(int previousSecond, int nowSecond, int targetSecond);

@@ -3,7 +3,7 @@
 
 #include "Deadline.h"
 
-TDeadline DeadlineAfter(const TTimeOfDay& shownAt, int timeLimitSeconds)
+TDeadline deadlineAfter(const TTimeOfDay& shownAt, int timeLimitSeconds)
 {
     TDeadline deadline{shownAt.Hour, shownAt.Minute, shownAt.Second + timeLimitSeconds};
     // A time limit is at most 60 seconds, so one carry of each is enough.

@@ -14,4 +14,4 @@ struct TDeadline {
     int Second = 0;
 };
 
-TDeadline DeadlineAfter(const TTimeOfDay& shownAt, int timeLimitSeconds);
+TDeadline deadlineAfter(const TTimeOfDay& shownAt, int timeLimitSeconds);

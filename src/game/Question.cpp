@@ -57,7 +57,7 @@ const char* singleSubjectOperator(std::int32_t mask)
 
 } // namespace
 
-TQuestion DrawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t numberRange,
+TQuestion drawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t numberRange,
                        const std::function<TTimeOfDay()>& utcNow)
 {
     TQuestion q;
@@ -97,12 +97,12 @@ TQuestion DrawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t n
     return q;
 }
 
-Text QuestionLogText(std::int32_t first, const Text& op, std::int32_t second)
+Text questionLogText(std::int32_t first, const Text& op, std::int32_t second)
 {
     return std::to_string(first) + " " + op + " " + std::to_string(second);
 }
 
-Text QuestionText(std::int32_t first, const Text& op, std::int32_t second)
+Text questionText(std::int32_t first, const Text& op, std::int32_t second)
 {
-    return QuestionLogText(first, op, second) + " =";
+    return questionLogText(first, op, second) + " =";
 }

@@ -27,10 +27,10 @@ struct TQuestion {
 // that the answer is never negative and division so that it divides exactly.
 // `utcNow` is read at the two points where the generator is seeded from the clock; the
 // second reading is taken only when several subjects are chosen.
-TQuestion DrawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t numberRange,
+TQuestion drawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t numberRange,
                        const std::function<TTimeOfDay()>& utcNow);
 
 // "12 - 5 =": as shown to the player.
-Text QuestionText(std::int32_t first, const Text& op, std::int32_t second);
+Text questionText(std::int32_t first, const Text& op, std::int32_t second);
 // "12 - 5": as kept in the question log.
-Text QuestionLogText(std::int32_t first, const Text& op, std::int32_t second);
+Text questionLogText(std::int32_t first, const Text& op, std::int32_t second);

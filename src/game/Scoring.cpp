@@ -104,22 +104,22 @@ Text GradeScale(std::int32_t percent)
     return grade;
 }
 
-Text ScoreCaption(std::int32_t score)
+Text scoreCaption(std::int32_t score)
 {
     return "Score: " + std::to_string(score) + "%";
 }
 
-Text CorrectCaption(std::int32_t correct)
+Text correctCaption(std::int32_t correct)
 {
     return "Correct: " + std::to_string(correct);
 }
 
-Text WrongCaption(std::int32_t wrong)
+Text wrongCaption(std::int32_t wrong)
 {
     return "Wrong: " + std::to_string(wrong);
 }
 
-Text GradeCaption(const Text& grade)
+Text gradeCaption(const Text& grade)
 {
     return "Grade: " + grade;
 }

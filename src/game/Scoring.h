@@ -26,7 +26,7 @@ std::int32_t ExpectedResult(std::int32_t first, const Text& op, std::int32_t sec
 Text GradeScale(std::int32_t percent);
 
 // The texts of the running-total labels.
-Text ScoreCaption(std::int32_t score);
-Text CorrectCaption(std::int32_t correct);
-Text WrongCaption(std::int32_t wrong);
-Text GradeCaption(const Text& grade);
+Text scoreCaption(std::int32_t score);
+Text correctCaption(std::int32_t correct);
+Text wrongCaption(std::int32_t wrong);
+Text gradeCaption(const Text& grade);

@@ -45,7 +45,6 @@ struct TSessionState {
     std::int32_t SubjectMask = 0;
     std::int32_t NumberRange = 0;
     std::int32_t TimeLimit = 0;
-    std::int32_t Scratch = 0;
     std::int32_t QuestionNo = 0;
     std::int32_t Score = 0;
     std::int32_t CorrectCount = 0;

@@ -3,7 +3,7 @@
 
 #include "Setup.h"
 
-std::int32_t SubjectMaskOf(const std::array<bool, 4>& checked)
+std::int32_t subjectMaskOf(const std::array<bool, 4>& checked)
 {
     std::int32_t mask = 0;
     const std::array<std::int32_t, 4> bits = {kAddition, kSubtraction, kMultiplication, kDivision};
@@ -14,7 +14,7 @@ std::int32_t SubjectMaskOf(const std::array<bool, 4>& checked)
     return mask;
 }
 
-std::optional<std::int32_t> RangeFromText(std::string_view text)
+std::optional<std::int32_t> rangeFromText(std::string_view text)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (text.size() == 1 && isDigit(text[0]))

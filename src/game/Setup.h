@@ -20,11 +20,11 @@ inline constexpr std::int32_t kDivision = 8;
 
 // The mask of the four subject boxes, in the order addition, subtraction,
 // multiplication, division.
-std::int32_t SubjectMaskOf(const std::array<bool, 4>& checked);
+std::int32_t subjectMaskOf(const std::array<bool, 4>& checked);
 
 // A range typed after "Other : " counts only when it is one of the hundred texts
 // "0" to "99" exactly: no sign, no blank, no leading zero.
-std::optional<std::int32_t> RangeFromText(std::string_view text);
+std::optional<std::int32_t> rangeFromText(std::string_view text);
 
 // The preset ranges and the time limits, in the order of their controls on screen.
 inline constexpr std::array<std::int32_t, 5> kPresetRanges = {5, 10, 12, 15, 20};

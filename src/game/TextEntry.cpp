@@ -12,7 +12,7 @@ char upperCaseAtoZ(char c)
 
 } // namespace
 
-TEntryStep EnterCharacter(Text buffer, char character, const TEntrySettings& settings)
+TEntryStep enterCharacter(Text buffer, char character, const TEntrySettings& settings)
 {
     TEntryStep step{std::move(buffer), {}, character};
 

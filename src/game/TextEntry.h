@@ -30,4 +30,4 @@ struct TEntryStep {
 };
 
 // Applies one typed character to the buffer.
-TEntryStep EnterCharacter(Text buffer, char character, const TEntrySettings& settings);
+TEntryStep enterCharacter(Text buffer, char character, const TEntrySettings& settings);

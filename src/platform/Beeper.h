@@ -23,6 +23,8 @@ class SystemBeeper final : public Beeper {
 public:
     SystemBeeper();
     ~SystemBeeper() override;
+    SystemBeeper(const SystemBeeper&) = delete;
+    SystemBeeper& operator=(const SystemBeeper&) = delete;
     void MessageBeep(BeepKind kind) override;
 
 private:

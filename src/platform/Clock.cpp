@@ -30,7 +30,7 @@ ClockReading SystemClock::UtcTime() const
     return split(QDateTime::currentDateTimeUtc());
 }
 
-long long SystemClock::MonotonicMs() const
+long long SystemClock::monotonicMs() const
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();

@@ -16,7 +16,7 @@ public:
 
     ClockReading LocalTime() const override;
     ClockReading UtcTime() const override;
-    long long MonotonicMs() const override;
+    long long monotonicMs() const override;
 };
 
 } // namespace platform

@@ -10,19 +10,19 @@
 
 namespace platform {
 
-void ShowDefaultErrorBox(MessageBoxes& boxes, const std::string& message)
+void showDefaultErrorBox(MessageBoxes& boxes, const std::string& message)
 {
     boxes.ShowMessageBox(MessageKind::Error, kApplicationTitle, message + ".");
 }
 
-void ShowDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)
+void showDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const EError& e) {
-        ShowDefaultErrorBox(boxes, e.Message());
+        showDefaultErrorBox(boxes, e.Message());
     } catch (const std::exception& e) {
-        ShowDefaultErrorBox(boxes, e.what());
+        showDefaultErrorBox(boxes, e.what());
     }
 }
 

@@ -13,10 +13,10 @@ namespace platform {
 // The application's default error box for an error that ended a handler: its message
 // followed by ".", captioned with the application title, with an error icon and one OK
 // button. The program goes on.
-void ShowDefaultErrorBox(MessageBoxes& boxes, const std::string& message);
+void showDefaultErrorBox(MessageBoxes& boxes, const std::string& message);
 
 // The same for the error being handled in a catch block: the game's own errors keep their
 // whole message (any byte), others give what().
-void ShowDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error);
+void showDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error);
 
 } // namespace platform

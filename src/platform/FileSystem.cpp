@@ -56,7 +56,7 @@ bool NativeFileSystem::RemoveFile(const std::string& path)
     return fs::remove(fs::path(path), error) && !error;
 }
 
-bool NativeFileSystem::CanWriteFolder(const std::string& folder) const
+bool NativeFileSystem::canWriteFolder(const std::string& folder) const
 {
     std::error_code error;
     if (folder.empty() || !fs::is_directory(fs::path(folder), error))
@@ -68,7 +68,7 @@ bool NativeFileSystem::CanWriteFolder(const std::string& folder) const
 #endif
 }
 
-bool NativeFileSystem::MakeFolders(const std::string& folder)
+bool NativeFileSystem::makeFolders(const std::string& folder)
 {
     std::error_code error;
     if (fs::is_directory(fs::path(folder), error))

@@ -18,19 +18,22 @@ public:
     // Removes the file; false when it could not be removed.
     virtual bool RemoveFile(const std::string& path) = 0;
     // True when a new file can be made in the folder.
-    virtual bool CanWriteFolder(const std::string& folder) const = 0;
+    virtual bool canWriteFolder(const std::string& folder) const = 0;
     // Makes the folder and the folders above it that are missing (private to the user);
     // false when it cannot.
-    virtual bool MakeFolders(const std::string& folder) = 0;
+    virtual bool makeFolders(const std::string& folder) = 0;
 };
 
 class NativeFileSystem final : public FileSystem {
 public:
+    NativeFileSystem() = default;
+    NativeFileSystem(const NativeFileSystem&) = delete;
+    NativeFileSystem& operator=(const NativeFileSystem&) = delete;
     std::string ProgramFilePath() const override;
     bool FileExists(const std::string& path) const override;
     bool RemoveFile(const std::string& path) override;
-    bool CanWriteFolder(const std::string& folder) const override;
-    bool MakeFolders(const std::string& folder) override;
+    bool canWriteFolder(const std::string& folder) const override;
+    bool makeFolders(const std::string& folder) override;
 };
 
 } // namespace platform

@@ -24,6 +24,8 @@ public:
 class DialogMessageBoxes final : public MessageBoxes {
 public:
     explicit DialogMessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
+    DialogMessageBoxes(const DialogMessageBoxes&) = delete;
+    DialogMessageBoxes& operator=(const DialogMessageBoxes&) = delete;
     void setParent(QWidget* parent) { m_parent = parent; }
     void ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text) override;
 

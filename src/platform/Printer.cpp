@@ -33,10 +33,8 @@ DefaultPrinter::DefaultPrinter() = default;
 
 DefaultPrinter::~DefaultPrinter()
 {
-    if (m_job) {
+    if (m_job)
         m_job->painter.end();
-        delete m_job;
-    }
 }
 
 void DefaultPrinter::BeginDoc()
@@ -56,7 +54,7 @@ void DefaultPrinter::BeginDoc()
         throw std::runtime_error("Printer selected is not valid");
     QFont font(QStringLiteral("MS Sans Serif"));
     job->painter.setFont(font);
-    m_job = job.release();
+    m_job = std::move(job);
 }
 
 void DefaultPrinter::NewPage()
@@ -88,8 +86,7 @@ void DefaultPrinter::EndDoc()
     if (!m_job)
         return;
     m_job->painter.end();
-    delete m_job;
-    m_job = nullptr;
+    m_job.reset();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,8 @@ class DefaultPrinter final : public Printer {
 public:
     DefaultPrinter();
     ~DefaultPrinter() override;
+    DefaultPrinter(const DefaultPrinter&) = delete;
+    DefaultPrinter& operator=(const DefaultPrinter&) = delete;
     void BeginDoc() override;
     void NewPage() override;
     void SetFontSize(int points) override;
@@ -36,7 +39,7 @@ public:
 
 private:
     struct Job;
-    Job* m_job = nullptr;
+    std::unique_ptr<Job> m_job; // the job being printed, between BeginDoc and EndDoc
 };
 
 } // namespace platform

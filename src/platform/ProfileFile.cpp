@@ -88,7 +88,7 @@ constexpr std::string_view kNewLine = "\r\n";
 
 } // namespace
 
-std::string UpdateProfileText(std::string_view content, std::string_view section, std::string_view key,
+std::string updateProfileText(std::string_view content, std::string_view section, std::string_view key,
                               std::string_view value)
 {
     const std::vector<Line> lines = splitLines(content);
@@ -261,7 +261,7 @@ void WritePrivateProfileString(std::string_view section, std::string_view key, s
             content = existing.readAll().toStdString();
         }
     }
-    const std::string updated = UpdateProfileText(content, section, key, value);
+    const std::string updated = updateProfileText(content, section, key, value);
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(updated.data(), static_cast<qint64>(updated.size())) != static_cast<qint64>(updated.size())
@@ -282,7 +282,7 @@ void WritePrivateProfileString(std::string_view section, std::string_view key, s
         throw unableToWrite();
     if (exists && ::access(target.c_str(), W_OK) != 0)
         throw unableToWrite();
-    const std::string updated = UpdateProfileText(content, section, key, value);
+    const std::string updated = updateProfileText(content, section, key, value);
     switch (replaceAtomically(target, updated, exists, mode)) {
     case Replaced::Yes:
         return;

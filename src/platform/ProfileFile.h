@@ -16,7 +16,7 @@
 namespace platform {
 
 // The file's content after one update.
-std::string UpdateProfileText(std::string_view content, std::string_view section, std::string_view key,
+std::string updateProfileText(std::string_view content, std::string_view section, std::string_view key,
                               std::string_view value);
 
 // Updates the file. The new content replaces the old one atomically (written beside it,

@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-void ProcessExit::EndProgram()
+void EventLoopExit::EndProgram()
 {
     // No close request is made: nothing may refuse, and no game step may follow. The windows
     // leave the screen at once; the window and its components are destroyed when the message

@@ -14,8 +14,12 @@ public:
     virtual void EndProgram() = 0;
 };
 
-class ProcessExit final : public ProgramExit {
+// Named for what it does: it leaves the event loop; main() then ends the process.
+class EventLoopExit final : public ProgramExit {
 public:
+    EventLoopExit() = default;
+    EventLoopExit(const EventLoopExit&) = delete;
+    EventLoopExit& operator=(const EventLoopExit&) = delete;
     void EndProgram() override;
 };
 

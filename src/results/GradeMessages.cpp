@@ -32,7 +32,7 @@ constexpr std::array<Message, 13> kMessages = {{
 
 } // namespace
 
-std::optional<Text> GradeMessage(const Text& grade, const Text& playerName)
+std::optional<Text> gradeMessage(const Text& grade, const Text& playerName)
 {
     for (const Message& message : kMessages) {
         if (grade == message.grade)
@@ -41,22 +41,22 @@ std::optional<Text> GradeMessage(const Text& grade, const Text& playerName)
     return std::nullopt;
 }
 
-Text CorrectAnswersCaption(std::int32_t correct)
+Text correctAnswersCaption(std::int32_t correct)
 {
     return "Correct: " + std::to_string(correct);
 }
 
-Text WrongAnswersCaption(std::int32_t wrong)
+Text wrongAnswersCaption(std::int32_t wrong)
 {
     return "Wrong : " + std::to_string(wrong);
 }
 
-Text ScoreAnswersCaption(std::int32_t score)
+Text scoreAnswersCaption(std::int32_t score)
 {
     return "Score  : " + std::to_string(score) + "%";
 }
 
-Text GradeAnswersCaption(const Text& grade)
+Text gradeAnswersCaption(const Text& grade)
 {
     return "Grade : " + grade;
 }

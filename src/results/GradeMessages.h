@@ -9,10 +9,10 @@
 
 // The message of the results screen: a beginning, the player's name and an ending chosen
 // by the grade. "N" (no answer yet) and any other text have none.
-std::optional<Text> GradeMessage(const Text& grade, const Text& playerName);
+std::optional<Text> gradeMessage(const Text& grade, const Text& playerName);
 
 // The texts of the results screen's labels.
-Text CorrectAnswersCaption(std::int32_t correct);
-Text WrongAnswersCaption(std::int32_t wrong);
-Text ScoreAnswersCaption(std::int32_t score);
-Text GradeAnswersCaption(const Text& grade);
+Text correctAnswersCaption(std::int32_t correct);
+Text wrongAnswersCaption(std::int32_t wrong);
+Text scoreAnswersCaption(std::int32_t score);
+Text gradeAnswersCaption(const Text& grade);

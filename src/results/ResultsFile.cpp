@@ -7,7 +7,7 @@
 
 #include <string>
 
-void SaveResultsFile(const TSessionState& session, const TProfileWrite& write)
+void saveResultsFile(const TSessionState& session, const TProfileWrite& write)
 {
     const Text path = session.ResultsDir + Text(kResultsFileName);
     const int answered = session.QuestionNo - 1;

@@ -15,4 +15,4 @@ using TProfileWrite =
 // Writes every answered question to the results file in its folder, one key at a
 // time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.
 // Nothing is written, and no file is created, when no question was answered.
-void SaveResultsFile(const TSessionState& session, const TProfileWrite& write);
+void saveResultsFile(const TSessionState& session, const TProfileWrite& write);

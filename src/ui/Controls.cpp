@@ -79,7 +79,7 @@ QIcon glyphFor(TBitBtn::Kind kind)
 
 } // namespace
 
-TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent), m_kind(kind)
+TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent)
 {
     setIcon(glyphFor(kind));
     setIconSize(QSize(14, 14));

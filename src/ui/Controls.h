@@ -52,8 +52,4 @@ class TBitBtn : public QPushButton {
 public:
     enum class Kind { Ok, Cancel };
     TBitBtn(Kind kind, QWidget* parent);
-    Kind kind() const { return m_kind; }
-
-private:
-    Kind m_kind;
 };

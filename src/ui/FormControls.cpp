@@ -125,7 +125,7 @@ void TForm1::createControls()
     NStatusLine1->SetColor(kSlateBlue);
     applyFont(NStatusLine1, {clLime, 11});
 
-    setTabOrder({Quit, Start, BitBtn3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn,
+    chainTabOrder({Quit, Start, BitBtn3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn,
                  RadioButton1, RadioButton2, RadioButton6, RadioButton3, RadioButton4, RadioButton5, ONum, NumBtn,
                  CheckBox5, CheckBox6, CheckBox7, CheckBox8, TimeBtn, ExtBtn, NoBtn, ResBtn, PrtBtn,
                  CheckBox9, CheckBox10, HlpBtn, ClsHlp, Memo1});
@@ -263,17 +263,9 @@ void TForm1::createQuizAndResults()
                     "Click here to EXIT.");
     BitBtn3 = button(new TBitBtn(TBitBtn::Kind::Ok, this), "BitBtn3", {196, 104, 75, 25}, "OK",
                      {clBlack, 16, true}, "Click here to close Quorvel.");
-
-    // The platform's default buttons draw their default frame.
-    for (QPushButton* control : {static_cast<QPushButton*>(Start), SubBtn, NumBtn, TimeBtn, NoBtn,
-                                 static_cast<QPushButton*>(ResBtn), static_cast<QPushButton*>(BitBtn3)}) {
-        control->setDefault(true);
-        m_defaultButtons.push_back(control);
-    }
-    m_cancelButtons = {Quit, ExtBtn};
 }
 
-void TForm1::setTabOrder(std::initializer_list<QWidget*> order)
+void TForm1::chainTabOrder(std::initializer_list<QWidget*> order)
 {
     QWidget* previous = nullptr;
     for (QWidget* control : order) {
@@ -281,22 +273,4 @@ void TForm1::setTabOrder(std::initializer_list<QWidget*> order)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
-}
-
-void TForm1::buildScreenTable()
-{
-    auto set = [this](Screen screen, QWidget* marker, std::initializer_list<QWidget*> controls) {
-        m_screens[static_cast<std::size_t>(screen)] = controls;
-        m_screenMarkers[static_cast<std::size_t>(screen)] = marker;
-    };
-    set(Screen::Title, Start, {Label1, Label2, OmbLine, Start, HlpBtn, Quit});
-    set(Screen::Help, ClsHlp, {Memo1, ClsHlp});
-    set(Screen::Name, Label5, {Label3, Label4, Label5});
-    set(Screen::Subjects, SubBtn, {Subject, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn});
-    set(Screen::Range, NumBtn,
-        {Number, RadioButton1, RadioButton2, RadioButton6, RadioButton3, RadioButton4, RadioButton5, ONum, NumBtn});
-    set(Screen::Time, TimeBtn, {Time, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, TimeBtn});
-    set(Screen::Quiz, ExtBtn, {Prob, Label6, Crt, Wrn, Scr, Grd, NoBtn, ExtBtn});
-    set(Screen::Results, ResBtn, {CorAns, WrnAns, ScrAns, GrdAns, ResName, PrtBtn, ResBtn});
-    set(Screen::Closing, BitBtn3, {Label7, BitBtn3});
 }

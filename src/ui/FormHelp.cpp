@@ -7,12 +7,14 @@
 
 void TForm1::HlpBtnClick(QObject*)
 {
-    switchScreen(Screen::Title, Screen::Help);
+    leave(Screen::Title);
+    enter(Screen::Help);
 }
 
 void TForm1::ClsHlpClick(QObject*)
 {
     // The title screen comes back as at start, except that the window, not Start,
     // holds the focus; Enter still presses Start as the default button.
-    switchScreen(Screen::Help, Screen::Title);
+    leave(Screen::Help);
+    enter(Screen::Title);
 }

@@ -34,32 +34,31 @@ void TForm1::bindQuizHandlers()
 
 void TForm1::showRunningTotals()
 {
-    Scr->setCaption(ScoreCaption(Session.Score));
-    Crt->setCaption(CorrectCaption(Session.CorrectCount));
-    Wrn->setCaption(WrongCaption(Session.WrongCount));
-    Grd->setCaption(GradeCaption(Session.Grade));
+    Scr->setCaption(scoreCaption(Session.Score));
+    Crt->setCaption(correctCaption(Session.CorrectCount));
+    Wrn->setCaption(wrongCaption(Session.WrongCount));
+    Grd->setCaption(gradeCaption(Session.Grade));
 }
 
 void TForm1::Go()
 {
-    setCaption("Quorvel - Question #" + std::to_string(Session.QuestionNo));
+    setCaption(screenCaption(Screen::Quiz));
     showRunningTotals();
-    Show({Prob, Label6});
+    showControls({Prob, Label6});
 
-    const TQuestion question = DrawQuestion(Random, Session.SubjectMask, Session.NumberRange,
+    const TQuestion question = drawQuestion(Random, Session.SubjectMask, Session.NumberRange,
                                             [this] { return timeOfDay(m_services.clock.UtcTime()); });
     Session.FirstOperand = question.FirstOperand;
     Session.SecondOperand = question.SecondOperand;
     Session.Operator = question.Operator;
-    Session.Scratch = question.Scratch;
 
     // The deadline is written in the alarm's 12-hour form; past midnight it is hour 0.
     Alarm1->AmPm = TAmPm::am;
-    const TDeadline deadline = DeadlineAfter(timeOfDay(m_services.clock.LocalTime()), Session.TimeLimit);
+    const TDeadline deadline = deadlineAfter(timeOfDay(m_services.clock.LocalTime()), Session.TimeLimit);
     Alarm1->SetTimeOfDay(deadline.Hour, deadline.Minute, deadline.Second);
     Alarm1->SetEnabled(true);
 
-    Prob->setCaption(QuestionText(Session.FirstOperand, Session.Operator, Session.SecondOperand));
+    Prob->setCaption(questionText(Session.FirstOperand, Session.Operator, Session.SecondOperand));
 }
 
 void TForm1::NoBtnClick(QObject*)
@@ -89,10 +88,9 @@ void TForm1::CheckAns()
         Session.WrongCount += 1;
     else
         Session.CorrectCount += 1;
-    Session.Score = Session.CorrectCount * 100 / Session.QuestionNo;
-    Session.Grade = "F ";
-    Session.Scratch = Session.CorrectCount * 100 / Session.QuestionNo;
-    Session.Grade = GradeScale(Session.Scratch);
+    const std::int32_t percentage = Session.CorrectCount * 100 / Session.QuestionNo;
+    Session.Score = percentage;
+    Session.Grade = GradeScale(percentage);
     showRunningTotals();
 
     // The wrong-answer sound comes before the log is written, the right-answer sound after.
@@ -118,7 +116,7 @@ void TForm1::Data(const Text& answer, const Text& mark)
 {
     const int i = Session.QuestionNo;
     Session.CheckLog[i] = mark;
-    Session.QuestionLog[i] = QuestionLogText(Session.FirstOperand, Session.Operator, Session.SecondOperand);
+    Session.QuestionLog[i] = questionLogText(Session.FirstOperand, Session.Operator, Session.SecondOperand);
     Session.AnswerLog[i] = answer;
 }
 

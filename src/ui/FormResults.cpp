@@ -11,36 +11,29 @@
 
 void TForm1::Results()
 {
-    Hide({Scr, Crt, Wrn, Grd, NoBtn, ExtBtn, Prob, Label6});
-    acceptComposedText(false);
-    setCaption("Quorvel - Results");
+    leave(Screen::Quiz);
     // With no answer yet the grade is "N", which has no message: the line stays empty
     // rather than showing the label's own name.
-    ResName->setCaption(GradeMessage(Session.Grade, Session.PlayerName).value_or(Text()));
+    ResName->setCaption(gradeMessage(Session.Grade, Session.PlayerName).value_or(Text()));
     ResName->setLabelWidth(473);
     Session.ResultMessage = ResName->caption();
-    Show({ResName});
-    CorAns->setCaption(CorrectAnswersCaption(Session.CorrectCount));
-    Show({CorAns});
-    WrnAns->setCaption(WrongAnswersCaption(Session.WrongCount));
-    Show({WrnAns});
-    ScrAns->setCaption(ScoreAnswersCaption(Session.Score));
-    Show({ScrAns});
-    GrdAns->setCaption(GradeAnswersCaption(Session.Grade));
-    Show({GrdAns});
-    Show({ResBtn, PrtBtn});
+    CorAns->setCaption(correctAnswersCaption(Session.CorrectCount));
+    WrnAns->setCaption(wrongAnswersCaption(Session.WrongCount));
+    ScrAns->setCaption(scoreAnswersCaption(Session.Score));
+    GrdAns->setCaption(gradeAnswersCaption(Session.Grade));
+    enter(Screen::Results);
 }
 
 void TForm1::ResBtnClick(QObject*)
 {
-    Hide({CorAns, WrnAns, ScrAns, GrdAns, ResBtn, PrtBtn, ResName});
-    Show({BitBtn3, Label7});
+    leave(Screen::Results);
+    enter(Screen::Closing);
     SaveResults();
 }
 
 void TForm1::SaveResults()
 {
-    SaveResultsFile(Session, m_services.writeProfile);
+    saveResultsFile(Session, m_services.writeProfile);
 }
 
 void TForm1::PrtBtnClick(QObject* Sender)

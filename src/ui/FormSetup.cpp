@@ -37,7 +37,7 @@ void TForm1::bindSetupHandlers()
     onClick(CheckBox10, &TForm1::CheckBox10Click);
 }
 
-void TForm1::ShowError(const char* text)
+void TForm1::showError(const char* text)
 {
     m_services.boxes.ShowMessageBox(platform::MessageKind::Error, "Error", text);
 }
@@ -45,12 +45,13 @@ void TForm1::ShowError(const char* text)
 void TForm1::SubBtnClick(QObject*)
 {
     Session.SubjectMask =
-        SubjectMaskOf({CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()});
+        subjectMaskOf({CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()});
     if (Session.SubjectMask == 0) {
-        ShowError(setup_messages::kNoSubject);
+        showError(setup_messages::kNoSubject);
         return;
     }
-    switchScreen(Screen::Subjects, Screen::Range);
+    leave(Screen::Subjects);
+    enter(Screen::Range);
 }
 
 void TForm1::NumBtnClick(QObject*)
@@ -70,10 +71,10 @@ void TForm1::NumBtnClick(QObject*)
     if (otherChosen) {
         if (otherEmpty) {
             Session.NumberRange = 0;
-        } else if (const auto range = RangeFromText(platform::toCp1252(ONum->text()))) {
+        } else if (const auto range = rangeFromText(platform::toCp1252(ONum->text()))) {
             Session.NumberRange = *range;
         } else {
-            ShowError(setup_messages::kBadNumber);
+            showError(setup_messages::kBadNumber);
             ONum->clear();
             return;
         }
@@ -81,15 +82,17 @@ void TForm1::NumBtnClick(QObject*)
 
     bool failed = false;
     if (!presetChosen && !otherChosen) {
-        ShowError(setup_messages::kNoRange);
+        showError(setup_messages::kNoRange);
         failed = true;
     }
     if (otherChosen && otherEmpty) {
-        ShowError(setup_messages::kNoNumber);
+        showError(setup_messages::kNoNumber);
         failed = true;
     }
-    if (!failed)
-        switchScreen(Screen::Range, Screen::Time);
+    if (!failed) {
+        leave(Screen::Range);
+        enter(Screen::Time);
+    }
 }
 
 // Choosing "Other : " lets a number be typed; any other range greys the field out again.
@@ -182,20 +185,20 @@ void TForm1::TimeBtnClick(QObject*)
         }
     }
     if (!chosen) {
-        ShowError(setup_messages::kNoTime);
+        showError(setup_messages::kNoTime);
         return;
     }
 
-    Hide({Time, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, TimeBtn});
+    leave(Screen::Time);
     Session.QuestionNo = 1;
     Session.Score = 100;
     Session.CorrectCount = 0;
     Session.WrongCount = 0;
     Session.Grade = "N";
-    setCaption("Quorvel - Question #" + std::to_string(Session.QuestionNo));
+    // The question number is in the caption while the box is open.
+    setCaption(screenCaption(Screen::Quiz));
     m_services.boxes.ShowMessageBox(platform::MessageKind::Information, "Information", setup_messages::kReady);
-    Show({Scr, Crt, Wrn, Grd, NoBtn, ExtBtn});
+    enter(Screen::Quiz);
     OnKeyPress = &TForm1::testing2;
-    acceptComposedText(true);
     Go();
 }

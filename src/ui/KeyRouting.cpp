@@ -67,20 +67,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return routeKeyPress(static_cast<QKeyEvent*>(event));
 }
 
-namespace {
-
-// At most one button of each kind is shown at a time.
-QPushButton* firstShown(const std::vector<QPushButton*>& buttons)
-{
-    for (QPushButton* control : buttons) {
-        if (!control->isHidden())
-            return control;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 bool TForm1::routeKeyPress(QKeyEvent* key)
 {
     QWidget* focused = QApplication::focusWidget();
@@ -90,13 +76,13 @@ bool TForm1::routeKeyPress(QKeyEvent* key)
             pushButton->click();
             return true;
         }
-        if (QPushButton* defaultButton = firstShown(m_defaultButtons)) {
+        if (QPushButton* defaultButton = entry(m_screen).defaultButton) {
             defaultButton->click();
             return true;
         }
     }
     if (key->key() == Qt::Key_Escape && withoutShiftCtrlAlt(key)) {
-        if (QPushButton* cancelButton = firstShown(m_cancelButtons)) {
+        if (QPushButton* cancelButton = entry(m_screen).cancelButton) {
             cancelButton->click();
             return true;
         }

@@ -46,10 +46,8 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
         guarded([&] { AlarmDone(Sender, std::move(AlarmMessage)); });
     };
     for (Screen screen : kAllScreens) {
-        if (screen != Screen::Title) {
-            for (QWidget* control : screenControls(screen))
-                control->hide();
-        }
+        if (screen != Screen::Title)
+            leave(screen);
     }
     bindHandlers();
 
@@ -58,7 +56,7 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 
-    setCaption("Velquist Presents:");
+    enter(Screen::Title);
     Start->setFocus();
 }
 
@@ -80,21 +78,12 @@ void TForm1::setCaption(const Text& caption)
 
 const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
 {
-    return m_screens[static_cast<std::size_t>(screen)];
+    return entry(screen).controls;
 }
 
-Screen TForm1::currentScreen() const
+void showHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error)
 {
-    for (Screen screen : kAllScreens) {
-        if (!m_screenMarkers[static_cast<std::size_t>(screen)]->isHidden())
-            return screen;
-    }
-    return Screen::Title;
-}
-
-void ShowHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error)
-{
-    platform::ShowDefaultErrorBox(boxes, error);
+    platform::showDefaultErrorBox(boxes, error);
 }
 
 void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)(QObject*))
@@ -124,35 +113,39 @@ void TForm1::hideControl(QWidget* control)
     control->hide();
 }
 
-void TForm1::Show(std::initializer_list<QWidget*> controls)
+void TForm1::showControls(std::initializer_list<QWidget*> controls)
 {
     for (QWidget* control : controls)
         control->show();
 }
 
-void TForm1::Hide(std::initializer_list<QWidget*> controls)
+void TForm1::leave(Screen screen)
 {
-    for (QWidget* control : controls)
+    for (QWidget* control : screenControls(screen))
         hideControl(control);
 }
 
-void TForm1::switchScreen(Screen from, Screen to)
+void TForm1::enter(Screen screen)
 {
-    static const std::array<const char*, kScreenCount> captions = {
-        "Velquist Presents:", "Quorvel - Help",    "Quorvel - Your Name", "Quorvel - Subjects", "Quorvel - Number Range",
-        "Quorvel - Time Limit", "Quorvel - Question #", "Quorvel - Results", "Quorvel - Results",
-    };
-    for (QWidget* control : screenControls(from))
-        hideControl(control);
-    setCaption(captions[static_cast<std::size_t>(to)]);
-    for (QWidget* control : screenControls(to))
+    m_screen = screen;
+    setCaption(screenCaption(screen));
+    for (QWidget* control : screenControls(screen))
         control->show();
+    acceptComposedText(screen == Screen::Name || screen == Screen::Quiz);
+}
+
+Text TForm1::screenCaption(Screen screen) const
+{
+    Text caption = entry(screen).caption;
+    if (screen == Screen::Quiz)
+        caption += std::to_string(Session.QuestionNo);
+    return caption;
 }
 
 void TForm1::StartClick(QObject*)
 {
-    switchScreen(Screen::Title, Screen::Name);
-    acceptComposedText(true);
+    leave(Screen::Title);
+    enter(Screen::Name);
 }
 
 void TForm1::QuitClick(QObject*)
@@ -167,19 +160,19 @@ void TForm1::BitBtn3Click(QObject*)
 
 void TForm1::testing(QObject*, char& Key)
 {
-    TEntryStep step = EnterCharacter(Session.PlayerName, Key, kNameEntry);
+    TEntryStep step = enterCharacter(Session.PlayerName, Key, kNameEntry);
     Key = step.Character;
     Session.PlayerName = std::move(step.Buffer);
     if (step.Accepted) {
-        switchScreen(Screen::Name, Screen::Subjects);
-        acceptComposedText(false);
+        leave(Screen::Name);
+        enter(Screen::Subjects);
     }
     Label4->setCaption(step.Echo);
 }
 
 void TForm1::testing2(QObject*, char& Key)
 {
-    TEntryStep step = EnterCharacter(Session.AnswerText, Key, kAnswerEntry);
+    TEntryStep step = enterCharacter(Session.AnswerText, Key, kAnswerEntry);
     Key = step.Character;
     Session.AnswerText = std::move(step.Buffer);
     Label6->setCaption(step.Echo);

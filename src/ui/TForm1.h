@@ -57,8 +57,8 @@ public:
     using KeyPressHandler = void (TForm1::*)(QObject* Sender, char& Key);
     KeyPressHandler OnKeyPress = &TForm1::testing;
 
-    // The screen now showing, read from the controls that are visible.
-    Screen currentScreen() const;
+    // The screen now showing: the last one entered.
+    Screen currentScreen() const { return m_screen; }
     const std::vector<QWidget*>& screenControls(Screen screen) const;
 
     // Handlers.
@@ -181,7 +181,7 @@ private:
     void createTitleAndHelp();
     void createNameAndSetup();
     void createQuizAndResults();
-    void setTabOrder(std::initializer_list<QWidget*> order);
+    void chainTabOrder(std::initializer_list<QWidget*> order);
     void bindHandlers();
     // Runs a handler; an error that ends it goes to the default error box here, before it
     // could unwind through Qt's code.
@@ -193,14 +193,21 @@ private:
     void showRunningTotals();
     void chooseOnlyTime(TCheckBox* clicked);
     std::array<TCheckBox*, 6> timeBoxes() const;
-    void ShowError(const char* text);
+    void showError(const char* text);
     void buildScreenTable();
 
     // Showing and hiding: hiding the control that holds the focus gives it to the window.
-    void Show(std::initializer_list<QWidget*> controls);
-    void Hide(std::initializer_list<QWidget*> controls);
+    void showControls(std::initializer_list<QWidget*> controls);
     void hideControl(QWidget* control);
-    void switchScreen(Screen from, Screen to);
+
+    // Screens change only through these two, which read the screen table. A handler that
+    // shows a box, draws a question or writes a file between the two calls them around it.
+    // leave() hides the screen's controls; enter() makes it the current screen, sets its
+    // caption and shows its controls.
+    void leave(Screen screen);
+    void enter(Screen screen);
+    // The caption of a screen; the quiz's carries the question number.
+    Text screenCaption(Screen screen) const;
 
     // The key rules.
     bool routeKeyPress(class QKeyEvent* key);
@@ -211,13 +218,20 @@ private:
     TSessionState& Session;
     TFormServices m_services;
     Text m_caption;
-    std::array<std::vector<QWidget*>, kScreenCount> m_screens;
-    std::array<QWidget*, kScreenCount> m_screenMarkers{};
-    std::vector<QPushButton*> m_defaultButtons;
-    std::vector<QPushButton*> m_cancelButtons;
+    // One row per screen: its controls, its caption, and the buttons that Enter and Escape
+    // press there.
+    struct ScreenEntry {
+        std::vector<QWidget*> controls;
+        const char* caption = "";
+        QPushButton* defaultButton = nullptr;
+        QPushButton* cancelButton = nullptr;
+    };
+    std::array<ScreenEntry, kScreenCount> m_screens;
+    Screen m_screen = Screen::Title;
+    const ScreenEntry& entry(Screen screen) const { return m_screens[static_cast<std::size_t>(screen)]; }
 };
 
-void ShowHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error);
+void showHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error);
 
 template <class Handler>
 void TForm1::guarded(Handler&& handler)
@@ -225,6 +239,6 @@ void TForm1::guarded(Handler&& handler)
     try {
         handler();
     } catch (const std::exception&) {
-        ShowHandlerError(m_services.boxes, std::current_exception());
+        showHandlerError(m_services.boxes, std::current_exception());
     }
 }

@@ -34,7 +34,7 @@ TEST(ProgramDir, isThePathCutBackToItsLastSeparatorWhichStays)
         {"", '/', ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ProgramDirFromPath(c.path, c.separator), c.dir) << c.path;
+        EXPECT_EQ(programDirFromPath(c.path, c.separator), c.dir) << c.path;
 }
 
 TEST(ProgramDir, ofTheRunningTestIsItsOwnDirectory)
@@ -42,7 +42,7 @@ TEST(ProgramDir, ofTheRunningTestIsItsOwnDirectory)
     platform::NativeFileSystem files;
     const std::string path = files.ProgramFilePath();
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(ProgramDirFromPath(path), fs::path(path).parent_path().string() + "/");
+    EXPECT_EQ(programDirFromPath(path), fs::path(path).parent_path().string() + "/");
 }
 
 class StaleResultsFile : public ::testing::Test {
@@ -56,14 +56,14 @@ public:
 TEST_F(StaleResultsFile, besideTheProgramIsRemoved)
 {
     std::ofstream(dir / "tolvek.dat") << "[RESULTS]\r\n";
-    RemoveStaleResultsFile(files, programDir);
+    removeStaleResultsFile(files, programDir);
     EXPECT_FALSE(fs::exists(dir / "tolvek.dat"));
 }
 
 TEST_F(StaleResultsFile, aDirectoryOfThatNameIsLeftAlone)
 {
     fs::create_directory(dir / "tolvek.dat");
-    RemoveStaleResultsFile(files, programDir);
+    removeStaleResultsFile(files, programDir);
     EXPECT_TRUE(fs::is_directory(dir / "tolvek.dat"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(StaleResultsFile, inTheCurrentDirectoryIsNotTouched)
     std::ofstream(elsewhere / "tolvek.dat") << "the user's own file";
     const fs::path before = fs::current_path();
     fs::current_path(elsewhere);
-    RemoveStaleResultsFile(files, programDir);
+    removeStaleResultsFile(files, programDir);
     fs::current_path(before);
     EXPECT_TRUE(fs::exists(elsewhere / "tolvek.dat"));
 }
@@ -84,7 +84,7 @@ TEST(StaleResultsFileRemoval, thatFailsIsSilentAndStartUpGoesOn)
     FakeFileSystem files;
     files.files = {"/games/tolvek.dat"};
     files.undeletable = {"/games/tolvek.dat"};
-    EXPECT_NO_THROW(RemoveStaleResultsFile(files, "/games/"));
+    EXPECT_NO_THROW(removeStaleResultsFile(files, "/games/"));
     EXPECT_EQ(files.removeCalls, std::vector<std::string>{"/games/tolvek.dat"});
     EXPECT_TRUE(files.FileExists("/games/tolvek.dat"));
 }
@@ -92,7 +92,7 @@ TEST(StaleResultsFileRemoval, thatFailsIsSilentAndStartUpGoesOn)
 TEST(StaleResultsFileRemoval, isNotAttemptedWhenThereIsNoFile)
 {
     FakeFileSystem files;
-    RemoveStaleResultsFile(files, "/games/");
+    removeStaleResultsFile(files, "/games/");
     EXPECT_TRUE(files.removeCalls.empty());
 }
 
@@ -120,7 +120,7 @@ TEST(ResultsDir, isTheProgramsFolderWhenItTakesANewFileElseThePlayersDataFolder)
         FakeFileSystem files;
         if (c.programFolderWritable)
             files.writableFolders = {"/games/"};
-        EXPECT_EQ(ChooseResultsDir(files, "/games/", c.xdgDataHome, c.home), c.expected) << c.name;
+        EXPECT_EQ(chooseResultsDir(files, "/games/", c.xdgDataHome, c.home), c.expected) << c.name;
     }
 }
 
@@ -128,8 +128,8 @@ TEST(ResultsDir, theStaleFileIsDeletedInTheChosenFolder)
 {
     FakeFileSystem files;
     files.files = {"/games/tolvek.dat", "/home/ann/.local/share/quorvel/tolvek.dat"};
-    const Text resultsDir = ChooseResultsDir(files, "/games/", nullptr, "/home/ann");
-    RemoveStaleResultsFile(files, resultsDir);
+    const Text resultsDir = chooseResultsDir(files, "/games/", nullptr, "/home/ann");
+    removeStaleResultsFile(files, resultsDir);
     EXPECT_EQ(files.removeCalls, std::vector<std::string>{"/home/ann/.local/share/quorvel/tolvek.dat"});
     EXPECT_TRUE(files.FileExists("/games/tolvek.dat"));
 }
@@ -138,7 +138,7 @@ TEST(ResultsDir, isMadeOnTheFirstWriteOnlyAndTheKeysGoThrough)
 {
     FakeFileSystem files;
     RecordingProfileWriter profile;
-    const TProfileWrite write = ResultsFileWriter(files, "/home/ann/.local/share/quorvel/", profile.writer());
+    const TProfileWrite write = resultsFileWriter(files, "/home/ann/.local/share/quorvel/", profile.writer());
     EXPECT_TRUE(files.madeFolders.empty()); // nothing is made at start-up
     write("RESULTS", "Question1", "7 + 5", "/home/ann/.local/share/quorvel/tolvek.dat");
     EXPECT_EQ(files.madeFolders, std::vector<std::string>{"/home/ann/.local/share/quorvel/"});
@@ -151,9 +151,9 @@ TEST(ResultsDir, aMissingDataFolderIsMadePrivateWithItsParents)
     TempDir temp{"data-home"};
     platform::NativeFileSystem files;
     const std::string folder = (temp.path() / "share" / "quorvel").string() + "/";
-    EXPECT_FALSE(files.CanWriteFolder(folder));
-    ASSERT_TRUE(files.MakeFolders(folder));
-    EXPECT_TRUE(files.CanWriteFolder(folder));
+    EXPECT_FALSE(files.canWriteFolder(folder));
+    ASSERT_TRUE(files.makeFolders(folder));
+    EXPECT_TRUE(files.canWriteFolder(folder));
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     platform::WritePrivateProfileString("RESULTS", "Question1", "7 + 5", folder + "tolvek.dat");
     EXPECT_EQ(readFile(folder + "tolvek.dat"), "[RESULTS]\r\nQuestion1=7 + 5\r\n");

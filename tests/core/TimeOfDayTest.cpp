@@ -27,8 +27,8 @@ TEST(TimeOfDay, movesAroundTheCircleBothWays)
         {at(12, 0, 0), -3 * kSecondsPerDay - 1, at(11, 59, 59)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MoveSecondOfDay(c.from, c.by), c.to) << c.from << " by " << c.by;
-    const TTimeOfDay t = TimeOfDayAt(at(23, 4, 5));
+        EXPECT_EQ(moveSecondOfDay(c.from, c.by), c.to) << c.from << " by " << c.by;
+    const TTimeOfDay t = timeOfDayAt(at(23, 4, 5));
     EXPECT_EQ(t.Hour, 23);
     EXPECT_EQ(t.Minute, 4);
     EXPECT_EQ(t.Second, 5);
@@ -42,12 +42,12 @@ TEST(TimeOfDay, twelveHourFormAsTheAlarmCountsIt)
         bool pm;
     } cases[] = {{0, 0, false}, {1, 1, false}, {11, 11, false}, {12, 12, false}, {13, 1, true}, {23, 11, true}};
     for (const auto& c : cases) {
-        const TTwelveHour twelve = TwelveHourOf(c.hour24);
+        const TTwelveHour twelve = twelveHourOf(c.hour24);
         EXPECT_EQ(twelve.Hour, c.hour12) << c.hour24;
         EXPECT_EQ(twelve.Pm, c.pm) << c.hour24;
-        EXPECT_EQ(TwentyFourHourOf(twelve), c.hour24);
+        EXPECT_EQ(twentyFourHourOf(twelve), c.hour24);
     }
-    EXPECT_EQ(TwentyFourHourOf({12, true}), 24); // 12 pm: an hour the clock never shows
+    EXPECT_EQ(twentyFourHourOf({12, true}), 24); // 12 pm: an hour the clock never shows
 }
 
 TEST(TimeOfDay, aClockSetForwardOrBackIsToldFromOneThatRuns)
@@ -68,9 +68,9 @@ TEST(TimeOfDay, aClockSetForwardOrBackIsToldFromOneThatRuns)
         {"minutes of real time, no setting", at(23, 58, 0), at(0, 3, 0), 300000, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ClockSetBy(c.previous, c.now, c.realMs), c.setBy) << c.name;
-    EXPECT_EQ(ElapsedSeconds(1499), 1);
-    EXPECT_EQ(ElapsedSeconds(1500), 2);
+        EXPECT_EQ(clockSetBy(c.previous, c.now, c.realMs), c.setBy) << c.name;
+    EXPECT_EQ(elapsedSeconds(1499), 1);
+    EXPECT_EQ(elapsedSeconds(1500), 2);
 }
 
 TEST(TimeOfDay, theClockPassesATargetOnlyMovingForwardOverIt)
@@ -90,7 +90,7 @@ TEST(TimeOfDay, theClockPassesATargetOnlyMovingForwardOverIt)
         {"forward by more than half a day", at(1, 0, 0), at(14, 0, 0), at(2, 0, 0), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ClockPassed(c.previous, c.now, c.target), c.passed) << c.name;
+        EXPECT_EQ(clockPassed(c.previous, c.now, c.target), c.passed) << c.name;
 }
 
 } // namespace

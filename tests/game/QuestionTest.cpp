@@ -55,7 +55,7 @@ TEST(Random, staysWithinItsRange)
 TQuestion drawAt(TTimeOfDay utc, int mask, int range)
 {
     TRandom random;
-    return DrawQuestion(random, mask, range, [utc] { return utc; });
+    return drawQuestion(random, mask, range, [utc] { return utc; });
 }
 
 TEST(Question, everyMaskOfTheOperationTableMapsItsValues)
@@ -82,7 +82,7 @@ TEST(Question, everyMaskOfTheOperationTableMapsItsValues)
             TRandom random;
             const TTimeOfDay first = at(9, 0, 0, ms);
             const TTimeOfDay second = at(9, 0, 1, ms);
-            const TQuestion q = DrawQuestion(random, mask, 10, [&] { return call++ == 0 ? first : second; });
+            const TQuestion q = drawQuestion(random, mask, 10, [&] { return call++ == 0 ? first : second; });
             TRandom expected;
             expected.SeedFromClock(second);
             const int value = 1 + expected.NextRandom(static_cast<int>(operators.size()));
@@ -99,7 +99,7 @@ TEST(Question, singleSubjectsKeepTheirOperatorAndReadTheClockOnce)
     for (const auto& [mask, op] : single) {
         int readings = 0;
         TRandom random;
-        const TQuestion q = DrawQuestion(random, mask, 10, [&] {
+        const TQuestion q = drawQuestion(random, mask, 10, [&] {
             ++readings;
             return at(9, 0, 0);
         });
@@ -139,13 +139,13 @@ TEST(Question, subtractionAndDivisionAreReshaped)
         const int q = probe.NextRandom(10);
         if (p == 5 && q == 7 && !sawSubtraction) {
             const TQuestion question = drawAt(at(0, 0, ms / 1000, ms % 1000), 2, 10);
-            EXPECT_EQ(QuestionText(question.FirstOperand, question.Operator, question.SecondOperand), "12 - 5 =");
-            EXPECT_EQ(QuestionLogText(question.FirstOperand, question.Operator, question.SecondOperand), "12 - 5");
+            EXPECT_EQ(questionText(question.FirstOperand, question.Operator, question.SecondOperand), "12 - 5 =");
+            EXPECT_EQ(questionLogText(question.FirstOperand, question.Operator, question.SecondOperand), "12 - 5");
             sawSubtraction = true;
         }
         if (p == 3 && q == 4 && !sawDivision) {
             const TQuestion question = drawAt(at(0, 0, ms / 1000, ms % 1000), 8, 10);
-            EXPECT_EQ(QuestionText(question.FirstOperand, question.Operator, question.SecondOperand), "12 \xF7 3 =");
+            EXPECT_EQ(questionText(question.FirstOperand, question.Operator, question.SecondOperand), "12 \xF7 3 =");
             sawDivision = true;
         }
     }
@@ -181,7 +181,7 @@ TEST(Question, rangesZeroAndOneGiveZerosAndDivisionOneByOne)
         }
         // Division would redraw for ever; it is 1 ÷ 1.
         const TQuestion division = drawAt(at(10, 0, 0, 123), 8, range);
-        EXPECT_EQ(QuestionText(division.FirstOperand, division.Operator, division.SecondOperand), "1 \xF7 1 =");
+        EXPECT_EQ(questionText(division.FirstOperand, division.Operator, division.SecondOperand), "1 \xF7 1 =");
     }
 }
 
@@ -202,7 +202,7 @@ TEST(Deadline, carriesSecondsMinutesHoursAndMidnight)
         {at(23, 59, 0), 60, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const TDeadline d = DeadlineAfter(c.shown, c.limit);
+        const TDeadline d = deadlineAfter(c.shown, c.limit);
         EXPECT_EQ(d.Hour, c.deadline.Hour);
         EXPECT_EQ(d.Minute, c.deadline.Minute);
         EXPECT_EQ(d.Second, c.deadline.Second);

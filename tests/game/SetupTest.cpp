@@ -9,18 +9,18 @@ namespace {
 
 TEST(SubjectMask, addsTheBitsOfTheCheckedBoxes)
 {
-    EXPECT_EQ(SubjectMaskOf({false, false, false, false}), 0);
-    EXPECT_EQ(SubjectMaskOf({true, false, false, true}), 9);
-    EXPECT_EQ(SubjectMaskOf({true, true, true, true}), 15);
-    EXPECT_EQ(SubjectMaskOf({false, true, true, false}), 6);
+    EXPECT_EQ(subjectMaskOf({false, false, false, false}), 0);
+    EXPECT_EQ(subjectMaskOf({true, false, false, true}), 9);
+    EXPECT_EQ(subjectMaskOf({true, true, true, true}), 15);
+    EXPECT_EQ(subjectMaskOf({false, true, true, false}), 6);
 }
 
 TEST(RangeText, acceptsExactlyTheHundredTexts0To99)
 {
     for (int n = 0; n <= 99; ++n)
-        EXPECT_EQ(RangeFromText(std::to_string(n)), n) << n;
+        EXPECT_EQ(rangeFromText(std::to_string(n)), n) << n;
     for (const char* refused : {"", "07", "00", " 7", "7 ", "+7", "-1", "a", "1a", "100", "\xB9", "\xF7"})
-        EXPECT_EQ(RangeFromText(refused), std::nullopt) << refused;
+        EXPECT_EQ(rangeFromText(refused), std::nullopt) << refused;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ Typed typeInto(const TEntrySettings& settings, const std::string& keys, Text buf
 {
     Typed result{std::move(buffer), {}, false};
     for (const char key : keys) {
-        TEntryStep step = EnterCharacter(result.buffer, key, settings);
+        TEntryStep step = enterCharacter(result.buffer, key, settings);
         result.buffer = step.Buffer;
         result.echo = step.Echo;
         result.accepted = result.accepted || step.Accepted;
@@ -66,16 +66,16 @@ TEST(TextEntry, buildsTheBufferByItsFiveStepsInOrder)
 
 TEST(TextEntry, reportsTheCharacterAsAppended)
 {
-    EXPECT_EQ(EnterCharacter("", 'a', kNameEntry).Character, 'A');
-    EXPECT_EQ(EnterCharacter("A", 'b', kNameEntry).Character, 'b');
-    EXPECT_EQ(EnterCharacter("A ", 'z', kNameEntry).Character, 'Z');
+    EXPECT_EQ(enterCharacter("", 'a', kNameEntry).Character, 'A');
+    EXPECT_EQ(enterCharacter("A", 'b', kNameEntry).Character, 'b');
+    EXPECT_EQ(enterCharacter("A ", 'z', kNameEntry).Character, 'Z');
 }
 
 TEST(TextEntry, backspaceAndEnterAlsoCutAnOverlongBuffer)
 {
     // A buffer at Bound + 1 loses its last character on Enter, but Backspace only once.
-    EXPECT_EQ(EnterCharacter("123456", kEnter, kAnswerEntry).Buffer, "12345");
-    EXPECT_EQ(EnterCharacter("123456", kBackspace, kAnswerEntry).Buffer, "12345");
+    EXPECT_EQ(enterCharacter("123456", kEnter, kAnswerEntry).Buffer, "12345");
+    EXPECT_EQ(enterCharacter("123456", kBackspace, kAnswerEntry).Buffer, "12345");
 }
 
 } // namespace

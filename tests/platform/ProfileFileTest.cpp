@@ -58,7 +58,7 @@ TEST(ProfileText, updatesOneKeyAndKeepsEveryOtherLineByteForByte)
          std::string("\x00\x01\xff[x\r\n[RESULTS]\r\nA=1\r\n", 23)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::UpdateProfileText(c.before, c.section, c.key, c.value), c.after) << c.name;
+        EXPECT_EQ(platform::updateProfileText(c.before, c.section, c.key, c.value), c.after) << c.name;
 }
 
 class ProfileFile : public ::testing::Test {

@@ -32,7 +32,7 @@ public:
         session.CheckLog[n] = mark;
         session.QuestionNo = n + 1;
     }
-    void save() { SaveResultsFile(session, &platform::WritePrivateProfileString); }
+    void save() { saveResultsFile(session, &platform::WritePrivateProfileString); }
     std::string file() const { return readFile(dir / "tolvek.dat"); }
 
     TempDir temp{"results"};

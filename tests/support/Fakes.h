@@ -46,7 +46,7 @@ public:
     }
     ClockReading LocalTime() const override { return now; }
     ClockReading UtcTime() const override { return now; }
-    long long MonotonicMs() const override { return monotonic; }
+    long long monotonicMs() const override { return monotonic; }
 };
 
 struct ShownBox {
@@ -101,8 +101,8 @@ public:
 
     std::string ProgramFilePath() const override { return programPath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
-    bool CanWriteFolder(const std::string& folder) const override { return writableFolders.count(folder) > 0; }
-    bool MakeFolders(const std::string& folder) override
+    bool canWriteFolder(const std::string& folder) const override { return writableFolders.count(folder) > 0; }
+    bool makeFolders(const std::string& folder) override
     {
         madeFolders.push_back(folder);
         return true;

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         return 2;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QuorvelApplication application(argc, argv);
-    InstallFontSubstitutes();
+    installFontSubstitutes();
 
     TSessionState session{};
     SteppedClock clock;

@@ -60,7 +60,7 @@ public:
 TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
 {
     EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N"}));
-    EXPECT_EQ(form->Prob->caption(), QuestionText(session.FirstOperand, session.Operator, session.SecondOperand));
+    EXPECT_EQ(form->Prob->caption(), questionText(session.FirstOperand, session.Operator, session.SecondOperand));
     EXPECT_TRUE(form->Alarm1->Enabled());
     EXPECT_EQ(form->Alarm1->Hour(), 10);
     EXPECT_EQ(form->Alarm1->Minute(), 0);
@@ -70,7 +70,7 @@ TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
 
 TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
 {
-    const Text question = QuestionLogText(session.FirstOperand, session.Operator, session.SecondOperand);
+    const Text question = questionLogText(session.FirstOperand, session.Operator, session.SecondOperand);
     const int right = rightAnswer();
     int questionNoAtBeep = 0;
     beeper.onBeep = [&](BeepKind) { questionNoAtBeep = session.QuestionNo; };
