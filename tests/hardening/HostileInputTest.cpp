@@ -27,23 +27,10 @@ namespace {
 // shape.
 class HostileInput : public FormFixture {
 public:
-    void SetUp() override
-    {
-        FormFixture::SetUp();
-        temp = std::make_unique<TempDir>("hostile");
-        dir = temp->path();
-        // This window writes real files.
-        form.reset();
-        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer,
-                                                               &platform::WritePrivateProfileString});
-        form->show();
-        QApplication::setActiveWindow(form.get());
-    }
-    void TearDown() override
-    {
-        FormFixture::TearDown();
-        temp.reset();
-    }
+    // This window writes real files.
+    TProfileWrite profileWriter() override { return &platform::WritePrivateProfileString; }
+
+    const fs::path dir = programFolder.path();
 
     void useProgramDir(const std::string& programDir)
     {
@@ -75,8 +62,6 @@ public:
         }
     }
 
-    std::unique_ptr<TempDir> temp;
-    fs::path dir;
 };
 
 TEST_F(HostileInput, everyCharacterCodeOnTheNameScreenIsKeptAsTyped)
@@ -188,66 +173,79 @@ TEST_F(HostileInput, everyCharacterCodeInAnAnswerIsJudgedOrRefusedAndTheFileKeep
     EXPECT_EQ(count, 1 + 3 * 15);
 }
 
-TEST_F(HostileInput, anyExistingResultsFileIsUpdatedOrRefusedWithItsMessage)
+// An existing results file of any kind: updated, or refused with its message.
+struct ExistingFile {
+    const char* name;
+    std::function<void(const fs::path& file)> prepare;
+    bool updated;
+    bool keepsItsBytes; // an update leaves every earlier byte where it was
+};
+
+void PrintTo(const ExistingFile& c, std::ostream* out)
 {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> prepare;
-        bool updated;
-    };
-    const std::string junk("\x00\xff\x01[RESULTS\r\n\x7f=\x00\n\n;x\r", 19);
-    const Case cases[] = {
-        {"binary junk", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << junk; }, true},
-        {"no line ends", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "Question1=old"; }, true},
-        {"a huge file",
-         [](const fs::path& p) {
-             std::ofstream out(p, std::ios::binary);
-             for (int i = 0; i < 40000; ++i)
-                 out << "Line" << i << "=some text of an earlier run\r\n";
-         },
-         true},
-        {"a directory of that name", [](const fs::path& p) { fs::create_directory(p); }, false},
-        {"a read-only file",
-         [](const fs::path& p) {
-             std::ofstream(p, std::ios::binary) << "[RESULTS]\r\n";
-             fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-         },
-         ::geteuid() == 0}, // only the superuser may write it
-        {"a symbolic link",
-         [this](const fs::path& p) {
-             std::ofstream(dir / "elsewhere.dat", std::ios::binary) << "[OTHER]\r\nA=1\r\n";
-             fs::create_symlink(dir / "elsewhere.dat", p);
-         },
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        useProgramDir(dir.string() + "/");
-        c.prepare(resultsFile());
-        const std::string before = fs::is_regular_file(resultsFile()) ? readFile(resultsFile()) : std::string();
-        playTwoAndLeave();
-        if (c.updated) {
-            EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
-            const std::string after = readFile(resultsFile());
-            expectResultsIn(after, 2);
-            if (std::string(c.name) == "binary junk" || std::string(c.name) == "a huge file") {
-                EXPECT_EQ(after.compare(0, before.size(), before), 0);
-            }
-            if (std::string(c.name) == "a symbolic link") {
-                EXPECT_TRUE(fs::is_symlink(resultsFile()));
-                EXPECT_EQ(readFile(dir / "elsewhere.dat").rfind("[OTHER]\r\nA=1\r\n", 0), 0u);
-            }
-        } else {
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + resultsFile().string() + ".");
-            EXPECT_EQ(form->currentScreen(), Screen::Closing);
-            if (fs::is_regular_file(resultsFile())) {
-                EXPECT_EQ(readFile(resultsFile()), before);
-            }
+    *out << c.name;
+}
+
+class ExistingResultsFile : public HostileInput, public ::testing::WithParamInterface<ExistingFile> {};
+
+TEST_P(ExistingResultsFile, isUpdatedOrRefusedWithItsMessage)
+{
+    const ExistingFile& c = GetParam();
+    useProgramDir(dir.string() + "/");
+    c.prepare(resultsFile());
+    const std::string before = fs::is_regular_file(resultsFile()) ? readFile(resultsFile()) : std::string();
+    playTwoAndLeave();
+    if (c.updated) {
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+        const std::string after = readFile(resultsFile());
+        expectResultsIn(after, 2);
+        if (c.keepsItsBytes) {
+            EXPECT_EQ(after.compare(0, before.size(), before), 0);
+        }
+    } else {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + resultsFile().string() + ".");
+        EXPECT_EQ(form->currentScreen(), Screen::Closing);
+        if (fs::is_regular_file(resultsFile())) {
+            EXPECT_EQ(readFile(resultsFile()), before);
         }
     }
+}
+
+const std::string kJunk("\x00\xff\x01[RESULTS\r\n\x7f=\x00\n\n;x\r", 19);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ExistingResultsFile,
+    ::testing::Values(
+        ExistingFile{"binaryJunk", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << kJunk; }, true, true},
+        ExistingFile{"noLineEnds",
+                     [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "Question1=old"; }, true, false},
+        ExistingFile{"aHugeFile",
+                     [](const fs::path& p) {
+                         std::ofstream out(p, std::ios::binary);
+                         for (int i = 0; i < 40000; ++i)
+                             out << "Line" << i << "=some text of an earlier run\r\n";
+                     },
+                     true, true},
+        ExistingFile{"aDirectoryOfThatName", [](const fs::path& p) { fs::create_directory(p); }, false, false},
+        ExistingFile{"aReadOnlyFile",
+                     [](const fs::path& p) {
+                         std::ofstream(p, std::ios::binary) << "[RESULTS]\r\n";
+                         fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                     },
+                     ::geteuid() == 0, false}), // only the superuser may write it
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostileInput, aSymbolicLinkIsFollowedAndStays)
+{
+    useProgramDir(dir.string() + "/");
+    std::ofstream(dir / "elsewhere.dat", std::ios::binary) << "[OTHER]\r\nA=1\r\n";
+    fs::create_symlink(dir / "elsewhere.dat", resultsFile());
+    playTwoAndLeave();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+    expectResultsIn(readFile(resultsFile()), 2);
+    EXPECT_TRUE(fs::is_symlink(resultsFile()));
+    EXPECT_EQ(readFile(dir / "elsewhere.dat").rfind("[OTHER]\r\nA=1\r\n", 0), 0u);
 }
 
 TEST_F(HostileInput, aFolderThatCannotBeWrittenShowsTheMessageAndTheGameEndsNormally)

@@ -33,7 +33,7 @@ public:
         exit.calls = 0;
         profile.writes.clear();
         printer = RecordingPrinter{};
-        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer, profile.writer()});
+        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer, profileWriter()});
         application()->setErrorBoxes(&boxes);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -45,6 +45,9 @@ public:
         form.reset();
         application()->setErrorBoxes(nullptr);
     }
+
+    // How the window writes the results file: recorded, unless a fixture writes real files.
+    virtual TProfileWrite profileWriter() { return profile.writer(); }
 
     static QuorvelApplication* application() { return static_cast<QuorvelApplication*>(QApplication::instance()); }
 

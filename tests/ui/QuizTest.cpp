@@ -225,21 +225,42 @@ TEST_F(Quiz, exitBeforeAnyAnswerShowsNoMessage)
     EXPECT_EQ(form->ScrAns->caption(), "Score  : 100%");
 }
 
-TEST_F(Quiz, gradeMessagesSurroundThePlayersName)
+struct GradeMessageCase {
+    const char* name;
+    int answers;
+    int wrongAt; // the one wrong answer, or -1
+    const char* message;
+};
+
+void PrintTo(const GradeMessageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GradeMessages : public Quiz, public ::testing::WithParamInterface<GradeMessageCase> {};
+
+TEST_P(GradeMessages, surroundThePlayersNameOnAFullWidthLine)
+{
+    for (int i = 0; i < GetParam().answers; ++i)
+        (i == GetParam().wrongAt ? answerWrong() : answerRight());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(form->ResName->caption(), GetParam().message);
+    EXPECT_EQ(form->ResName->x(), 0);
+    EXPECT_EQ(form->ResName->width(), 473);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grades, GradeMessages,
+    ::testing::Values(GradeMessageCase{"sixOfSeven", 7, 3, "You did good, Ann! You can do better!"},
+                      GradeMessageCase{"oneOfOne", 1, -1, "Great job, Ann. You did excellent!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Quiz, sixOfSevenIsGradeB)
 {
     for (int i = 0; i < 7; ++i)
         (i == 3 ? answerWrong() : answerRight()); // 6 of 7: 85 %, "B "
     click(form->ExtBtn);
-    EXPECT_EQ(form->ResName->caption(), "You did good, Ann! You can do better!");
     EXPECT_EQ(form->GrdAns->caption(), "Grade : B ");
-    EXPECT_EQ(form->ResName->x(), 0);
-    EXPECT_EQ(form->ResName->width(), 473);
-
-    TearDown();
-    SetUp();
-    answerRight();
-    press(Qt::Key_Escape);
-    EXPECT_EQ(form->ResName->caption(), "Great job, Ann. You did excellent!");
 }
 
 TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
@@ -290,27 +311,38 @@ TEST_F(Quiz, okOnTheResultsOpensTheClosingScreenAndWritesTheFile)
 
 class QuizAroundMidnight : public FormFixture {};
 
-TEST_F(QuizAroundMidnight, everyQuestionTimesOutAfterItsLimitWhateverTheTime)
+struct ShownAt {
+    int hour, minute, second;
+};
+
+void PrintTo(const ShownAt& at, std::ostream* out)
 {
-    struct Case {
-        int hour, minute, second;
-        int timeOutAfter; // seconds
-    };
-    for (const Case& c : {Case{23, 59, 50, 15}, Case{0, 0, 10, 15}, Case{23, 59, 59, 15}, Case{12, 59, 50, 15}}) {
-        TearDown();
-        SetUp();
-        clock.set(c.hour, c.minute, c.second);
-        startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7);
-        ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
-        ASSERT_NE(form->Prob->caption(), "");
-        for (int s = 1; s < c.timeOutAfter; ++s)
-            tickOneSecond();
-        EXPECT_EQ(session.QuestionNo, 1) << c.hour << ":" << c.minute;
-        tickOneSecond();
-        EXPECT_EQ(session.QuestionNo, 2) << c.hour << ":" << c.minute;
-        EXPECT_EQ(session.AnswerLog[1], "-1");
-    }
+    *out << at.hour << ":" << at.minute << ":" << at.second;
 }
+
+class QuestionShownAt : public FormFixture, public ::testing::WithParamInterface<ShownAt> {};
+
+TEST_P(QuestionShownAt, timesOutAfterItsLimitWhateverTheTime)
+{
+    clock.set(GetParam().hour, GetParam().minute, GetParam().second);
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7); // 15 seconds
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+    ASSERT_NE(form->Prob->caption(), "");
+    for (int s = 1; s < 15; ++s)
+        tickOneSecond();
+    EXPECT_EQ(session.QuestionNo, 1);
+    tickOneSecond();
+    EXPECT_EQ(session.QuestionNo, 2);
+    EXPECT_EQ(session.AnswerLog[1], "-1");
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundMidnight, QuestionShownAt,
+                         ::testing::Values(ShownAt{23, 59, 50}, ShownAt{0, 0, 10}, ShownAt{23, 59, 59},
+                                           ShownAt{12, 59, 50}),
+                         [](const auto& info) {
+                             return "at" + std::to_string(info.param.hour) + "_" + std::to_string(info.param.minute)
+                                    + "_" + std::to_string(info.param.second);
+                         });
 
 TEST_F(QuizAroundMidnight, divisionWithARangeOfOneAsksOneDividedByOne)
 {

@@ -48,29 +48,38 @@ TEST_F(SetupScreens, subjectsOkWithNothingCheckedShowsItsErrorAndStays)
     EXPECT_EQ(session.SubjectMask, 0);
 }
 
-TEST_F(SetupScreens, subjectsGiveTheirMask)
+struct SubjectsCase {
+    const char* name;
+    std::vector<TCheckBox* TForm1::*> checked;
+    int mask;
+};
+
+void PrintTo(const SubjectsCase& c, std::ostream* out)
 {
-    struct Case {
-        std::vector<TCheckBox* TForm1::*> checked;
-        int mask;
-    };
-    const std::vector<Case> cases = {
-        {{&TForm1::CheckBox1, &TForm1::CheckBox4}, 9},
-        {{&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4}, 15},
-    };
-    for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        for (TCheckBox* TForm1::*box : c.checked)
-            click((*form).*box);
-        click(form->SubBtn);
-        EXPECT_EQ(session.SubjectMask, c.mask);
-        EXPECT_TRUE(boxes.shown.empty());
-        EXPECT_EQ(form->Caption(), "Quorvel - Number Range");
-        EXPECT_FALSE(form->ONum->isEnabled());
-        EXPECT_FALSE(form->ONum->isHidden());
-    }
+    *out << c.name;
 }
+
+class SubjectsScreen : public SetupScreens, public ::testing::WithParamInterface<SubjectsCase> {};
+
+TEST_P(SubjectsScreen, giveTheirMaskAndOpenTheRangeScreen)
+{
+    for (TCheckBox* TForm1::*box : GetParam().checked)
+        click((*form).*box);
+    click(form->SubBtn);
+    EXPECT_EQ(session.SubjectMask, GetParam().mask);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(form->Caption(), "Quorvel - Number Range");
+    EXPECT_FALSE(form->ONum->isEnabled());
+    EXPECT_FALSE(form->ONum->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, SubjectsScreen,
+    ::testing::Values(SubjectsCase{"additionAndDivision", {&TForm1::CheckBox1, &TForm1::CheckBox4}, 9},
+                      SubjectsCase{"allFour",
+                                   {&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4},
+                                   15}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetupScreens, enterPressesOkEvenWhileACheckBoxHoldsTheFocus)
 {
@@ -99,45 +108,50 @@ TEST_F(SetupScreens, spaceTogglesTheFocusedBox)
     EXPECT_TRUE(form->CheckBox2->isChecked());
 }
 
-TEST_F(SetupScreens, rangeOkShowsAtMostOneMessageForEachPress)
+// One press of OK on the range screen shows at most one message.
+struct RangeCase {
+    const char* name;
+    bool other;
+    QString typed;
+    std::vector<ShownBox> shown;
+    QString left; // ONum afterwards
+    bool passes;
+    int range;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out)
 {
-    toRangeScreen();
-    struct Case {
-        const char* name;
-        bool other;
-        QString typed;
-        std::vector<ShownBox> shown;
-        QString left; // ONum afterwards
-        bool passes;
-        int range;
-    };
-    const Case cases[] = {
-        {"no range chosen", false, "", {error("You MUST select a set of NUMBERS to begin Quorvel")}, "", false, -1},
-        {"Other with nothing typed", true, "", {error("You MUST enter a NUMBER to begin Quorvel")}, "", false, 0},
-        {"a leading zero", true, "07", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
-        {"a blank before the digit", true, " 7", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
-        {"a letter", true, "a", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
-        {"0", true, "0", {}, "0", true, 0},
-        {"99", true, "99", {}, "99", true, 99},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        toRangeScreen();
-        session.NumberRange = -1; // to see whether the press wrote it
-        if (c.other) {
-            click(form->RadioButton5);
-            click(form->ONum);
-            type(c.typed);
-        }
-        click(form->NumBtn);
-        EXPECT_EQ(boxes.shown, c.shown);
-        EXPECT_EQ(form->ONum->text(), c.left);
-        EXPECT_EQ(form->Caption(), c.passes ? "Quorvel - Time Limit" : "Quorvel - Number Range");
-        EXPECT_EQ(session.NumberRange, c.range);
-    }
+    *out << c.name;
 }
+
+class RangeOk : public SetupScreens, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(RangeOk, showsAtMostOneMessageForEachPress)
+{
+    const RangeCase& c = GetParam();
+    toRangeScreen();
+    session.NumberRange = -1; // to see whether the press wrote it
+    if (c.other) {
+        click(form->RadioButton5);
+        click(form->ONum);
+        type(c.typed);
+    }
+    click(form->NumBtn);
+    EXPECT_EQ(boxes.shown, c.shown);
+    EXPECT_EQ(form->ONum->text(), c.left);
+    EXPECT_EQ(form->Caption(), c.passes ? "Quorvel - Time Limit" : "Quorvel - Number Range");
+    EXPECT_EQ(session.NumberRange, c.range);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RangeOk, ::testing::Values(
+        RangeCase{"no range chosen", false, "", {error("You MUST select a set of NUMBERS to begin Quorvel")}, "", false, -1},
+        RangeCase{"Other with nothing typed", true, "", {error("You MUST enter a NUMBER to begin Quorvel")}, "", false, 0},
+        RangeCase{"a leading zero", true, "07", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
+        RangeCase{"a blank before the digit", true, " 7", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
+        RangeCase{"a letter", true, "a", {error("You MUST enter NUMBERS to begin Quorvel")}, "", false, -1},
+        RangeCase{"0", true, "0", {}, "0", true, 0},
+        RangeCase{"99", true, "99", {}, "99", true, 99}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SetupScreens, otherEnablesTheFieldAndAPresetGreysItOutKeepingItsText)
 {
@@ -156,21 +170,22 @@ TEST_F(SetupScreens, otherEnablesTheFieldAndAPresetGreysItOutKeepingItsText)
     EXPECT_EQ(form->Caption(), "Quorvel - Time Limit");
 }
 
-TEST_F(SetupScreens, presetRangesGiveTheirValues)
+class PresetRange : public SetupScreens,
+                    public ::testing::WithParamInterface<std::pair<TRadioButton* TForm1::*, int>> {};
+
+TEST_P(PresetRange, givesItsValue)
 {
-    const std::vector<std::pair<TRadioButton* TForm1::*, int>> presets = {
-        {&TForm1::RadioButton1, 5}, {&TForm1::RadioButton2, 10}, {&TForm1::RadioButton6, 12},
-        {&TForm1::RadioButton3, 15}, {&TForm1::RadioButton4, 20},
-    };
-    for (const auto& [button, range] : presets) {
-        TearDown();
-        SetUp();
-        toRangeScreen();
-        click((*form).*button);
-        click(form->NumBtn);
-        EXPECT_EQ(session.NumberRange, range);
-    }
+    toRangeScreen();
+    click((*form).*GetParam().first);
+    click(form->NumBtn);
+    EXPECT_EQ(session.NumberRange, GetParam().second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetRange,
+                         ::testing::Values(std::pair{&TForm1::RadioButton1, 5}, std::pair{&TForm1::RadioButton2, 10},
+                                           std::pair{&TForm1::RadioButton6, 12}, std::pair{&TForm1::RadioButton3, 15},
+                                           std::pair{&TForm1::RadioButton4, 20}),
+                         [](const auto& info) { return "range" + std::to_string(info.param.second); });
 
 TEST_F(SetupScreens, digitsTypedIntoTheFieldGoNowhereElse)
 {

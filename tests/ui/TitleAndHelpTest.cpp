@@ -37,38 +37,50 @@ TEST_F(TitleScreen, windowHasAFixedClientAreaAndNoMaximizeButton)
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
-TEST_F(TitleScreen, startOpensTheNameScreenByClickEnterOrSpace)
+// A way of pressing a button on the title screen.
+struct Press {
+    const char* name;
+    std::function<void(FormFixture&)> act;
+};
+
+void PrintTo(const Press& press, std::ostream* out)
 {
-    const std::vector<std::pair<const char*, std::function<void(TitleScreen&)>>> ways = {
-        {"click", [](TitleScreen& t) { t.click(t.form->Start); }},
-        {"Enter", [](TitleScreen& t) { t.press(Qt::Key_Return); }},
-        {"keypad Enter", [](TitleScreen& t) { t.press(Qt::Key_Enter, Qt::KeypadModifier); }},
-        {"Space", [](TitleScreen& t) { t.press(Qt::Key_Space); }},
-    };
-    for (const auto& [way, act] : ways) {
-        SCOPED_TRACE(way);
-        TearDown();
-        SetUp();
-        act(*this);
-        EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
-        EXPECT_EQ(shownControls(), kNameControls);
-        // The window itself holds the focus, so typed characters reach name entry.
-        EXPECT_EQ(QApplication::focusWidget(), form.get());
-        EXPECT_EQ(session.PlayerName, "");
-        EXPECT_EQ(exit.calls, 0);
-    }
+    *out << press.name;
 }
 
-TEST_F(TitleScreen, escapeOrExitEndsTheProgram)
-{
-    press(Qt::Key_Escape);
-    EXPECT_EQ(exit.calls, 1);
+class StartPressed : public TitleScreen, public ::testing::WithParamInterface<Press> {};
 
-    TearDown();
-    SetUp();
-    click(form->Quit);
+TEST_P(StartPressed, opensTheNameScreenWithTheFocusOnTheWindow)
+{
+    GetParam().act(*this);
+    EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
+    EXPECT_EQ(shownControls(), kNameControls);
+    // The window itself holds the focus, so typed characters reach name entry.
+    EXPECT_EQ(QApplication::focusWidget(), form.get());
+    EXPECT_EQ(session.PlayerName, "");
+    EXPECT_EQ(exit.calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StartPressed,
+    ::testing::Values(Press{"click", [](FormFixture& t) { t.click(t.form->Start); }},
+                      Press{"Enter", [](FormFixture& t) { t.press(Qt::Key_Return); }},
+                      Press{"keypadEnter", [](FormFixture& t) { t.press(Qt::Key_Enter, Qt::KeypadModifier); }},
+                      Press{"Space", [](FormFixture& t) { t.press(Qt::Key_Space); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ExitPressed : public TitleScreen, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(ExitPressed, endsTheProgram)
+{
+    GetParam().act(*this);
     EXPECT_EQ(exit.calls, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ExitPressed,
+                         ::testing::Values(Press{"Escape", [](FormFixture& t) { t.press(Qt::Key_Escape); }},
+                                           Press{"click", [](FormFixture& t) { t.click(t.form->Quit); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TitleScreen, escapeWithAModifierDoesNotEndTheProgram)
 {
