@@ -30,7 +30,8 @@ void TLabel::setCaption(const Text& caption)
     m_caption = caption;
     setText(platform::fromCp1252(caption));
     fitToText();
-    // Screen readers hear the new question, the new totals and each typed character.
+    // Tools that follow the accessible tree see the new text. Screen readers such as Orca do
+    // not speak a label's name change; the window says what matters through its announcer.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);

@@ -59,6 +59,7 @@ void TForm1::Go()
     Alarm1->SetEnabled(true);
 
     Prob->setCaption(questionText(Session.FirstOperand, Session.Operator, Session.SecondOperand));
+    Announcer->say(Prob->text());
 }
 
 void TForm1::NoBtnClick(QObject*)
@@ -92,6 +93,8 @@ void TForm1::CheckAns()
     Session.Score = percentage;
     Session.Grade = GradeScale(percentage);
     showRunningTotals();
+    // Right or wrong, by the count that grew, then the new score and grade.
+    Announcer->say((wrong ? Wrn : Crt)->text() + QStringLiteral(", ") + Scr->text() + QStringLiteral(", ") + Grd->text());
 
     // The wrong-answer sound comes before the log is written, the right-answer sound after.
     Text mark;

@@ -22,12 +22,15 @@ void TForm1::Results()
     ScrAns->setCaption(scoreAnswersCaption(Session.Score));
     GrdAns->setCaption(gradeAnswersCaption(Session.Grade));
     enter(Screen::Results);
+    for (const TLabel* label : {ResName, CorAns, WrnAns, ScrAns, GrdAns})
+        Announcer->say(label->text());
 }
 
 void TForm1::ResBtnClick(QObject*)
 {
     leave(Screen::Results);
     enter(Screen::Closing);
+    Announcer->say(Label7->text());
     SaveResults();
 }
 

@@ -58,6 +58,8 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
 
     enter(Screen::Title);
     Start->setFocus();
+    // The opening caption is spoken with the window; the announcer starts after it.
+    Announcer = new TAnnouncer(this);
 }
 
 TForm1::~TForm1() = default;
@@ -72,8 +74,13 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::setCaption(const Text& caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     setWindowTitle(platform::fromCp1252(caption));
+    // A screen reader speaks the title of a window that it sees open, not a new one.
+    if (Announcer)
+        Announcer->say(windowTitle());
 }
 
 const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
@@ -168,6 +175,8 @@ void TForm1::testing(QObject*, char& Key)
         enter(Screen::Subjects);
     }
     Label4->setCaption(step.Echo);
+    if (!step.Accepted)
+        Announcer->say(Label4->text());
 }
 
 void TForm1::testing2(QObject*, char& Key)
@@ -176,4 +185,5 @@ void TForm1::testing2(QObject*, char& Key)
     Key = step.Character;
     Session.AnswerText = std::move(step.Buffer);
     Label6->setCaption(step.Echo);
+    Announcer->say(Label6->text());
 }

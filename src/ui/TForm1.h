@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "Screens.h"
 #include "components/Alarm.h"
@@ -168,6 +169,9 @@ public:
 
     // The quiz's random generator, one for the whole program.
     TRandom Random;
+
+    // Says to a screen reader what changes on the window while the focus stays put.
+    TAnnouncer* Announcer = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -103,3 +103,88 @@ TEST_F(Accessibility, aWholeGameCanBePlayedWithTheKeyboardAlone)
 }
 
 } // namespace
+
+namespace {
+
+// What a screen reader is told while the focus stays on the window: each handler's texts,
+// spoken together once it is done.
+class Announcements : public FormFixture {
+public:
+    std::string spokenAfter(const std::function<void()>& act)
+    {
+        act();
+        QApplication::processEvents();
+        return form->Announcer->lastSpoken().toStdString();
+    }
+};
+
+TEST_F(Announcements, ofTheNameScreenAreItsCaptionAndTheNameAsEchoed)
+{
+    EXPECT_EQ(spokenAfter([this] { goToNameScreen(); }), "Quorvel - Your Name.");
+    EXPECT_EQ(spokenAfter([this] { type("a"); }), "A.");
+    EXPECT_EQ(spokenAfter([this] { type("nn"); }), "An. Ann.");
+    EXPECT_EQ(spokenAfter([this] { type(" l"); }), "Ann. Ann L.");
+    EXPECT_EQ(spokenAfter([this] { press(Qt::Key_Return); }), "Quorvel - Subjects.");
+}
+
+TEST_F(Announcements, ofTheQuizAreTheQuestionTheAnswerAndTheOutcomeWithTheTotals)
+{
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7);
+    const std::string first = form->Prob->text().toStdString();
+    EXPECT_TRUE(spokenAfter([] {}).ends_with("Quorvel - Question #1. " + first));
+    const int right = ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand);
+    EXPECT_EQ(spokenAfter([&] { type(QString::number(right).left(1)); }), std::to_string(right).substr(0, 1) + ".");
+
+    type(QString::number(right).mid(1));
+    std::string spoken = spokenAfter([this] { press(Qt::Key_Return); });
+    EXPECT_EQ(spoken.rfind("Correct: 1, Score: 100%, Grade: A+. Quorvel - Question #2. ", 0), 0u) << spoken;
+    EXPECT_TRUE(spoken.ends_with(form->Prob->text().toStdString())) << spoken;
+
+    spoken = spokenAfter([&] { type(QStringLiteral("999\r")); });
+    EXPECT_NE(spoken.find("Wrong: 1, Score: 50%, Grade: F."), std::string::npos) << spoken;
+
+    // A time-out says the same, and the next question.
+    spoken = spokenAfter([this] {
+        for (int i = 0; i < 16; ++i)
+            tickOneSecond();
+    });
+    EXPECT_EQ(spoken.rfind("Wrong: 2, Score: 33%", 0), 0u) << spoken;
+    EXPECT_NE(spoken.find("Quorvel - Question #4. "), std::string::npos) << spoken;
+}
+
+TEST_F(Announcements, ofTheResultsAndClosingScreensAreTheirTexts)
+{
+    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7);
+    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    const std::string results = spokenAfter([this] { press(Qt::Key_Escape); });
+    std::vector<std::string> expected{"Quorvel - Results"};
+    for (const TLabel* label : {form->ResName, form->CorAns, form->WrnAns, form->ScrAns, form->GrdAns})
+        expected.push_back(label->text().trimmed().toStdString());
+    std::size_t at = 0;
+    for (const std::string& text : expected) {
+        const std::size_t found = results.find(text, at);
+        EXPECT_NE(found, std::string::npos) << "'" << text << "' in order in " << results;
+        at = found == std::string::npos ? at : found;
+    }
+    EXPECT_EQ(spokenAfter([this] { press(Qt::Key_Return); }), "Thanks for playing Quorvel!");
+}
+
+TEST_F(Announcements, areNotificationsThatNeitherShowNorTakeTheFocus)
+{
+    goToNameScreen();
+    type("ann");
+    QApplication::processEvents();
+    int notifications = 0;
+    for (QWidget* child : form->findChildren<QWidget*>()) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(child);
+        if (item && item->role() == QAccessible::Notification) {
+            ++notifications;
+            EXPECT_TRUE(child->isHidden());
+            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus);
+        }
+    }
+    EXPECT_EQ(notifications, 2);
+    EXPECT_EQ(QApplication::focusWidget(), form.get());
+}
+
+} // namespace
