@@ -37,15 +37,7 @@ keys s dead_acute e        # composed: "José"
 keys Return
 expect_title "Quorvel - Subjects"
 
-click_at 182 28          # Addition ( + )
-click_at 233 116         # OK
-expect_title "Quorvel - Number Range"
-click_at 118 28          # Numbers 0 - 5
-click_at 233 116         # OK
-expect_title "Quorvel - Time Limit"
-click_at 260 28          # 30 seconds
-click_at 233 116         # OK
-expect_title "Quorvel - Question #1"
+choose_addition_to_five 260 28   # 30 seconds
 close_box "Information"
 
 read -r a b < <(frozen_operands $((10 * 3600)) 5)

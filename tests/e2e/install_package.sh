@@ -71,13 +71,7 @@ keys Return
 expect_title "Quorvel - Your Name"
 keys a n n Return
 expect_title "Quorvel - Subjects"
-click_at 182 28          # Addition ( + )
-click_at 233 116         # OK
-click_at 118 28          # Numbers 0 - 5
-click_at 233 116         # OK
-click_at 260 28          # 30 seconds
-click_at 233 116         # OK
-expect_title "Quorvel - Question #1"
+choose_addition_to_five 260 28   # 30 seconds
 close_box "Information"
 xdotool windowfocus --sync "$WINDOW"
 keys 9 9 Return Escape

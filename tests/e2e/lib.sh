@@ -109,6 +109,20 @@ click_at() {
     sleep 0.05
 }
 
+# The setup screens by mouse: addition, numbers 0 - 5, and the time box at the given
+# point of the time screen (260 28 is 30 seconds, 132 30 is 5 seconds), each with its OK.
+choose_addition_to_five() {
+    click_at 182 28          # Addition ( + )
+    click_at 233 116         # OK
+    expect_title "Quorvel - Number Range"
+    click_at 118 28          # Numbers 0 - 5
+    click_at 233 116         # OK
+    expect_title "Quorvel - Time Limit"
+    click_at "$1" "$2"       # the time limit
+    click_at 233 116         # OK
+    expect_title "Quorvel - Question #1"
+}
+
 # Waits for a message box with this caption and closes it with Enter.
 close_box() {
     local caption=$1 box=
