@@ -104,22 +104,22 @@ Text GradeScale(std::int32_t percent)
     return grade;
 }
 
-Text scoreCaption(std::int32_t score)
+Text scoreCaption(std::int32_t score, const TTranslate& translate)
 {
-    return "Score: " + std::to_string(score) + "%";
+    return fillIn(translate("Score: %1%"), {std::to_string(score)});
 }
 
-Text correctCaption(std::int32_t correct)
+Text correctCaption(std::int32_t correct, const TTranslate& translate)
 {
-    return "Correct: " + std::to_string(correct);
+    return fillIn(translate("Correct: %1"), {std::to_string(correct)});
 }
 
-Text wrongCaption(std::int32_t wrong)
+Text wrongCaption(std::int32_t wrong, const TTranslate& translate)
 {
-    return "Wrong: " + std::to_string(wrong);
+    return fillIn(translate("Wrong: %1"), {std::to_string(wrong)});
 }
 
-Text gradeCaption(const Text& grade)
+Text gradeCaption(const Text& grade, const TTranslate& translate)
 {
-    return "Grade: " + grade;
+    return fillIn(translate("Grade: %1"), {grade});
 }

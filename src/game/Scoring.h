@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/Translate.h"
 #include "SessionState.h"
 
 #include <cstdint>
@@ -25,8 +26,8 @@ std::int32_t ExpectedResult(std::int32_t first, const Text& op, std::int32_t sec
 // The two-character grade of a whole-number percentage, "F " to "A+".
 Text GradeScale(std::int32_t percent);
 
-// The texts of the running-total labels.
-Text scoreCaption(std::int32_t score);
-Text correctCaption(std::int32_t correct);
-Text wrongCaption(std::int32_t wrong);
-Text gradeCaption(const Text& grade);
+// The texts of the running-total labels, in the language of the translation.
+Text scoreCaption(std::int32_t score, const TTranslate& translate = keepEnglish);
+Text correctCaption(std::int32_t correct, const TTranslate& translate = keepEnglish);
+Text wrongCaption(std::int32_t wrong, const TTranslate& translate = keepEnglish);
+Text gradeCaption(const Text& grade, const TTranslate& translate = keepEnglish);

@@ -3,16 +3,18 @@
 
 #pragma once
 
+#include "core/Translate.h"
 #include "game/SessionState.h"
 
 #include <optional>
 
-// The message of the results screen: a beginning, the player's name and an ending chosen
-// by the grade. "N" (no answer yet) and any other text have none.
-std::optional<Text> gradeMessage(const Text& grade, const Text& playerName);
+// The message of the results screen: the player's name in a sentence chosen by the grade,
+// the sentence translated before the name goes in. "N" (no answer yet) and any other text
+// have none.
+std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const TTranslate& translate = keepEnglish);
 
 // The texts of the results screen's labels.
-Text correctAnswersCaption(std::int32_t correct);
-Text wrongAnswersCaption(std::int32_t wrong);
-Text scoreAnswersCaption(std::int32_t score);
-Text gradeAnswersCaption(const Text& grade);
+Text correctAnswersCaption(std::int32_t correct, const TTranslate& translate = keepEnglish);
+Text wrongAnswersCaption(std::int32_t wrong, const TTranslate& translate = keepEnglish);
+Text scoreAnswersCaption(std::int32_t score, const TTranslate& translate = keepEnglish);
+Text gradeAnswersCaption(const Text& grade, const TTranslate& translate = keepEnglish);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Translate.h"
 #include "game/SessionState.h"
 
 #include <string>
@@ -18,5 +19,6 @@ struct TPrintItem {
 
 // The report, from the session record alone: the header, the summary, every answered
 // question in three columns filled top to bottom (mark, number, question and answer), and
-// the grade message below them.
-std::vector<TPrintItem> BuildReport(const TSessionState& session);
+// the grade message below them. The header and the summary are in the language of the
+// translation; questions, answers and marks never change.
+std::vector<TPrintItem> BuildReport(const TSessionState& session, const TTranslate& translate = keepEnglish);

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Translate.h"
+
+#include <cstddef>
+
+Text keepEnglish(std::string_view english)
+{
+    return Text(english);
+}
+
+Text fillIn(std::string_view format, std::initializer_list<std::string_view> pieces)
+{
+    Text filled;
+    filled.reserve(format.size());
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const bool marker = format[i] == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9';
+        const std::size_t piece = marker ? static_cast<std::size_t>(format[i + 1] - '1') : 0;
+        if (marker && piece < pieces.size()) {
+            filled += *(pieces.begin() + piece);
+            ++i;
+        } else {
+            filled += format[i];
+        }
+    }
+    return filled;
+}
