@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramExit.h"
+#include "platform/Translation.h"
 #include "ui/TForm1.h"
 
 #include <QScreen>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
 
     QuorvelApplication application(argc, argv);
     installFontSubstitutes();
+    platform::installTranslations(application);
 
     platform::SystemClock clock;
     platform::DialogMessageBoxes boxes;

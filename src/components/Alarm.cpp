@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QtGlobal>
+
 #include "Alarm.h"
 
 #include "core/TimeOfDay.h"
@@ -35,7 +37,7 @@ void TAlarm::SetEnabled(bool enabled)
 void TAlarm::SetHour(int hour)
 {
     if (hour < 1 || hour > 12)
-        throw std::runtime_error("Invalid value entered for Hour");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Hour"));
     m_hour = static_cast<std::uint16_t>(hour);
     m_isDeadline = false;
 }
@@ -43,7 +45,7 @@ void TAlarm::SetHour(int hour)
 void TAlarm::SetMinute(int minute)
 {
     if (minute < 0 || minute > 59)
-        throw std::runtime_error("Invalid value entered for Minute");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Minute"));
     m_minute = static_cast<std::uint16_t>(minute);
     m_isDeadline = false;
 }
@@ -51,7 +53,7 @@ void TAlarm::SetMinute(int minute)
 void TAlarm::SetSecond(int second)
 {
     if (second < 0 || second > 59)
-        throw std::runtime_error("Invalid value entered for Second");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Second"));
     m_second = static_cast<std::uint16_t>(second);
     m_isDeadline = false;
 }
@@ -59,11 +61,11 @@ void TAlarm::SetSecond(int second)
 void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
 {
     if (hour24 < 0 || hour24 > 23)
-        throw std::runtime_error("Invalid value entered for Hour");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Hour"));
     if (minute < 0 || minute > 59)
-        throw std::runtime_error("Invalid value entered for Minute");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Minute"));
     if (second < 0 || second > 59)
-        throw std::runtime_error("Invalid value entered for Second");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Second"));
     storeTimeOfDay(hour24, minute, second);
     m_isDeadline = true;
     // The deadline counts from now: a clock set before this moment is already in it.

@@ -25,7 +25,7 @@ int hexDigit(char c)
 
 [[noreturn]] void notAnInteger(std::string_view text)
 {
-    throw TConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw TConversionError(TRANSLATABLE("Quorvel", "'%1' is not a valid integer value"), {std::string(text)});
 }
 
 } // namespace
@@ -104,22 +104,22 @@ Text GradeScale(std::int32_t percent)
     return grade;
 }
 
-Text scoreCaption(std::int32_t score, const TTranslate& translate)
+Text scoreCaption(std::int32_t score, const TTranslate& translation)
 {
-    return fillIn(translate("Score: %1%"), {std::to_string(score)});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Score: %1%")), {std::to_string(score)});
 }
 
-Text correctCaption(std::int32_t correct, const TTranslate& translate)
+Text correctCaption(std::int32_t correct, const TTranslate& translation)
 {
-    return fillIn(translate("Correct: %1"), {std::to_string(correct)});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Correct: %1")), {std::to_string(correct)});
 }
 
-Text wrongCaption(std::int32_t wrong, const TTranslate& translate)
+Text wrongCaption(std::int32_t wrong, const TTranslate& translation)
 {
-    return fillIn(translate("Wrong: %1"), {std::to_string(wrong)});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Wrong: %1")), {std::to_string(wrong)});
 }
 
-Text gradeCaption(const Text& grade, const TTranslate& translate)
+Text gradeCaption(const Text& grade, const TTranslate& translation)
 {
-    return fillIn(translate("Grade: %1"), {grade});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Grade: %1")), {grade});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "SessionState.h"
+#include "core/Translate.h"
 
 #include <array>
 #include <cstdint>
@@ -31,10 +32,10 @@ inline constexpr std::array<std::int32_t, 5> kPresetRanges = {5, 10, 12, 15, 20}
 inline constexpr std::array<std::int32_t, 6> kTimeLimits = {5, 10, 15, 30, 45, 60};
 
 namespace setup_messages {
-inline constexpr const char* kNoSubject = "You MUST select at least one SUBJECT to begin Quorvel";
-inline constexpr const char* kBadNumber = "You MUST enter NUMBERS to begin Quorvel";
-inline constexpr const char* kNoRange = "You MUST select a set of NUMBERS to begin Quorvel";
-inline constexpr const char* kNoNumber = "You MUST enter a NUMBER to begin Quorvel";
-inline constexpr const char* kNoTime = "You MUST enter a TIME LIMIT to begin Quorvel";
-inline constexpr const char* kReady = "Click OKAY when you are ready to begin!";
+inline constexpr const char* kNoSubject = TRANSLATABLE("Quorvel", "You MUST select at least one SUBJECT to begin Quorvel");
+inline constexpr const char* kBadNumber = TRANSLATABLE("Quorvel", "You MUST enter NUMBERS to begin Quorvel");
+inline constexpr const char* kNoRange = TRANSLATABLE("Quorvel", "You MUST select a set of NUMBERS to begin Quorvel");
+inline constexpr const char* kNoNumber = TRANSLATABLE("Quorvel", "You MUST enter a NUMBER to begin Quorvel");
+inline constexpr const char* kNoTime = TRANSLATABLE("Quorvel", "You MUST enter a TIME LIMIT to begin Quorvel");
+inline constexpr const char* kReady = TRANSLATABLE("Quorvel", "Click OKAY when you are ready to begin!");
 } // namespace setup_messages

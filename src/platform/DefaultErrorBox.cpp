@@ -5,6 +5,7 @@
 
 #include "core/ApplicationTitle.h"
 #include "core/Error.h"
+#include "Translation.h"
 
 #include <stdexcept>
 
@@ -20,9 +21,12 @@ void showDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const EError& e) {
-        showDefaultErrorBox(boxes, e.Message());
+        // The format in the player's language where it has one; the pieces as they are.
+        showDefaultErrorBox(boxes, e.Message([](std::string_view format) {
+            return translationOf(format).value_or(Text(format));
+        }));
     } catch (const std::exception& e) {
-        showDefaultErrorBox(boxes, e.what());
+        showDefaultErrorBox(boxes, translationOf(e.what()).value_or(e.what()));
     }
 }
 

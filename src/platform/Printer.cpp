@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QtGlobal>
+
 #include "Printer.h"
 
 #include "Cp1252.h"
@@ -40,10 +42,10 @@ DefaultPrinter::~DefaultPrinter()
 void DefaultPrinter::BeginDoc()
 {
     if (m_job)
-        throw std::runtime_error("Printing in progress");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Printing in progress"));
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw std::runtime_error("There is no default printer currently selected");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "There is no default printer currently selected"));
 
     auto job = std::make_unique<Job>();
     job->printer = std::make_unique<QPrinter>(info, QPrinter::PrinterResolution);
@@ -51,7 +53,7 @@ void DefaultPrinter::BeginDoc()
     job->printer->setFullPage(false);
     job->printer->setDocName(QString());
     if (!job->printer->isValid() || !job->painter.begin(job->printer.get()))
-        throw std::runtime_error("Printer selected is not valid");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Printer selected is not valid"));
     QFont font(QStringLiteral("MS Sans Serif"));
     job->painter.setFont(font);
     m_job = std::move(job);

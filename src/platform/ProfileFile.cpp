@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QtGlobal>
+
 #include "ProfileFile.h"
+
+#include "core/Error.h"
 
 #if defined(_WIN32)
 #include <QFile>
@@ -248,7 +252,7 @@ bool rewriteInPlace(const std::string& target, const std::string& content)
 void WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path)
 {
-    const auto unableToWrite = [&path]() { return std::runtime_error("Unable to write to " + path); };
+    const auto unableToWrite = [&path]() { return EError(QT_TRANSLATE_NOOP("Quorvel", "Unable to write to %1"), {path}); };
 
 #if defined(_WIN32)
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));

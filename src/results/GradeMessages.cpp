@@ -14,48 +14,48 @@ struct Message {
 };
 
 constexpr std::array<Message, 13> kMessages = {{
-    {"F ", "Try again, %1. I know you can do better!"},
-    {"D-", "Time to study, %1! Try again!"},
-    {"D ", "Time to study, %1! You can do better!"},
-    {"D+", "Time to study, %1! You can do it!"},
-    {"C-", "You can do better, %1. I know you can!"},
-    {"C ", "You did average, %1. You can do better!"},
-    {"C+", "You did okay, %1. Try again!"},
-    {"B-", "You did good, %1. Try again!"},
-    {"B ", "You did good, %1! You can do better!"},
-    {"B+", "You did good, %1! Want to try again?"},
-    {"A-", "You did very good, %1! Try again!"},
-    {"A ", "You did very well, %1. Good Job!"},
-    {"A+", "Great job, %1. You did excellent!"},
+    {"F ", TRANSLATABLE("Quorvel", "Try again, %1. I know you can do better!")},
+    {"D-", TRANSLATABLE("Quorvel", "Time to study, %1! Try again!")},
+    {"D ", TRANSLATABLE("Quorvel", "Time to study, %1! You can do better!")},
+    {"D+", TRANSLATABLE("Quorvel", "Time to study, %1! You can do it!")},
+    {"C-", TRANSLATABLE("Quorvel", "You can do better, %1. I know you can!")},
+    {"C ", TRANSLATABLE("Quorvel", "You did average, %1. You can do better!")},
+    {"C+", TRANSLATABLE("Quorvel", "You did okay, %1. Try again!")},
+    {"B-", TRANSLATABLE("Quorvel", "You did good, %1. Try again!")},
+    {"B ", TRANSLATABLE("Quorvel", "You did good, %1! You can do better!")},
+    {"B+", TRANSLATABLE("Quorvel", "You did good, %1! Want to try again?")},
+    {"A-", TRANSLATABLE("Quorvel", "You did very good, %1! Try again!")},
+    {"A ", TRANSLATABLE("Quorvel", "You did very well, %1. Good Job!")},
+    {"A+", TRANSLATABLE("Quorvel", "Great job, %1. You did excellent!")},
 }};
 
 } // namespace
 
-std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const TTranslate& translate)
+std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const TTranslate& translation)
 {
     for (const Message& message : kMessages) {
         if (grade == message.grade)
-            return fillIn(translate(message.sentence), {playerName});
+            return fillIn(translation(message.sentence), {playerName});
     }
     return std::nullopt;
 }
 
-Text correctAnswersCaption(std::int32_t correct, const TTranslate& translate)
+Text correctAnswersCaption(std::int32_t correct, const TTranslate& translation)
 {
-    return fillIn(translate("Correct: %1"), {std::to_string(correct)});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Correct: %1")), {std::to_string(correct)});
 }
 
-Text wrongAnswersCaption(std::int32_t wrong, const TTranslate& translate)
+Text wrongAnswersCaption(std::int32_t wrong, const TTranslate& translation)
 {
-    return fillIn(translate("Wrong : %1"), {std::to_string(wrong)});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Wrong : %1")), {std::to_string(wrong)});
 }
 
-Text scoreAnswersCaption(std::int32_t score, const TTranslate& translate)
+Text scoreAnswersCaption(std::int32_t score, const TTranslate& translation)
 {
-    return fillIn(translate("Score  : %1%"), {std::to_string(score)});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Score  : %1%")), {std::to_string(score)});
 }
 
-Text gradeAnswersCaption(const Text& grade, const TTranslate& translate)
+Text gradeAnswersCaption(const Text& grade, const TTranslate& translation)
 {
-    return fillIn(translate("Grade : %1"), {grade});
+    return fillIn(translation(TRANSLATABLE("Quorvel", "Grade : %1")), {grade});
 }

@@ -22,7 +22,7 @@ constexpr int slotY(int slot)
 
 } // namespace
 
-std::vector<TPrintItem> BuildReport(const TSessionState& s, const TTranslate& translate)
+std::vector<TPrintItem> BuildReport(const TSessionState& s, const TTranslate& translation)
 {
     const int answered = s.QuestionNo - 1;
     const int rows = answered / 3 + (answered % 3 != 0 ? 1 : 0);
@@ -30,10 +30,10 @@ std::vector<TPrintItem> BuildReport(const TSessionState& s, const TTranslate& tr
     std::vector<TPrintItem> items;
     items.reserve(static_cast<std::size_t>(3 + 3 * answered));
     items.push_back({kLeft, slotY(0),
-                     fillIn(translate("Quorvel Results for %1!     Total Questions: %2"),
+                     fillIn(translation(TRANSLATABLE("Quorvel", "Quorvel Results for %1!     Total Questions: %2")),
                             {s.PlayerName, std::to_string(answered)})});
     items.push_back({kLeft, slotY(1),
-                     fillIn(translate("Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4"),
+                     fillIn(translation(TRANSLATABLE("Quorvel", "Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4")),
                             {std::to_string(s.CorrectCount), std::to_string(s.WrongCount), std::to_string(s.Score),
                              s.Grade})});
 

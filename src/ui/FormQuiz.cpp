@@ -4,6 +4,8 @@
 // The quiz: drawing each question, arming its deadline, checking the answers and ending
 // the quiz.
 
+#include <QtGlobal>
+
 #include "TForm1.h"
 #include "core/ApplicationTitle.h"
 #include "game/Deadline.h"
@@ -12,6 +14,7 @@
 #include "platform/Beeper.h"
 #include "core/Clock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Translation.h"
 
 #include <string>
 
@@ -34,10 +37,10 @@ void TForm1::bindQuizHandlers()
 
 void TForm1::showRunningTotals()
 {
-    Scr->setCaption(scoreCaption(Session.Score));
-    Crt->setCaption(correctCaption(Session.CorrectCount));
-    Wrn->setCaption(wrongCaption(Session.WrongCount));
-    Grd->setCaption(gradeCaption(Session.Grade));
+    Scr->setCaption(scoreCaption(Session.Score, platform::translateText));
+    Crt->setCaption(correctCaption(Session.CorrectCount, platform::translateText));
+    Wrn->setCaption(wrongCaption(Session.WrongCount, platform::translateText));
+    Grd->setCaption(gradeCaption(Session.Grade, platform::translateText));
 }
 
 void TForm1::Go()
@@ -127,7 +130,8 @@ void TForm1::NoMore()
 {
     // Off before the box: no time-out may arrive after the hundredth answer.
     Alarm1->SetEnabled(false);
-    m_services.boxes.ShowMessageBox(platform::MessageKind::Custom, kApplicationTitle, "You have finished.");
+    m_services.boxes.ShowMessageBox(platform::MessageKind::Custom, kApplicationTitle,
+                                    platform::translateText(QT_TRANSLATE_NOOP("Quorvel", "You have finished.")));
     Results();
 }
 

@@ -6,6 +6,7 @@
 #include "TForm1.h"
 #include "results/GradeMessages.h"
 #include "platform/Printer.h"
+#include "platform/Translation.h"
 #include "results/Report.h"
 #include "results/ResultsFile.h"
 
@@ -14,13 +15,13 @@ void TForm1::Results()
     leave(Screen::Quiz);
     // With no answer yet the grade is "N", which has no message: the line stays empty
     // rather than showing the label's own name.
-    ResName->setCaption(gradeMessage(Session.Grade, Session.PlayerName).value_or(Text()));
+    ResName->setCaption(gradeMessage(Session.Grade, Session.PlayerName, platform::translateText).value_or(Text()));
     ResName->setLabelWidth(473);
     Session.ResultMessage = ResName->caption();
-    CorAns->setCaption(correctAnswersCaption(Session.CorrectCount));
-    WrnAns->setCaption(wrongAnswersCaption(Session.WrongCount));
-    ScrAns->setCaption(scoreAnswersCaption(Session.Score));
-    GrdAns->setCaption(gradeAnswersCaption(Session.Grade));
+    CorAns->setCaption(correctAnswersCaption(Session.CorrectCount, platform::translateText));
+    WrnAns->setCaption(wrongAnswersCaption(Session.WrongCount, platform::translateText));
+    ScrAns->setCaption(scoreAnswersCaption(Session.Score, platform::translateText));
+    GrdAns->setCaption(gradeAnswersCaption(Session.Grade, platform::translateText));
     enter(Screen::Results);
     for (const TLabel* label : {ResName, CorAns, WrnAns, ScrAns, GrdAns})
         Announcer->say(label->text());
@@ -41,7 +42,7 @@ void TForm1::SaveResults()
 
 void TForm1::PrtBtnClick(QObject* Sender)
 {
-    const std::vector<TPrintItem> items = BuildReport(Session);
+    const std::vector<TPrintItem> items = BuildReport(Session, platform::translateText);
     platform::Printer& printer = m_services.printer;
     // A printer that cannot start the job raises its error here, before anything is drawn.
     printer.BeginDoc();

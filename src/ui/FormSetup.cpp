@@ -3,10 +3,13 @@
 
 // The three setup screens: subjects, range of numbers and time limit.
 
+#include <QtGlobal>
+
 #include "TForm1.h"
 #include "game/Setup.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Translation.h"
 
 void TForm1::bindSetupHandlers()
 {
@@ -39,7 +42,8 @@ void TForm1::bindSetupHandlers()
 
 void TForm1::showError(const char* text)
 {
-    m_services.boxes.ShowMessageBox(platform::MessageKind::Error, "Error", text);
+    m_services.boxes.ShowMessageBox(platform::MessageKind::Error, platform::translateText(QT_TRANSLATE_NOOP("Quorvel", "Error")),
+                                    platform::translateText(text));
 }
 
 void TForm1::SubBtnClick(QObject*)
@@ -197,7 +201,9 @@ void TForm1::TimeBtnClick(QObject*)
     Session.Grade = "N";
     // The question number is in the caption while the box is open.
     setCaption(screenCaption(Screen::Quiz));
-    m_services.boxes.ShowMessageBox(platform::MessageKind::Information, "Information", setup_messages::kReady);
+    m_services.boxes.ShowMessageBox(platform::MessageKind::Information,
+                                    platform::translateText(QT_TRANSLATE_NOOP("Quorvel", "Information")),
+                                    platform::translateText(setup_messages::kReady));
     enter(Screen::Quiz);
     OnKeyPress = &TForm1::testing2;
     Go();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Translate.h"
 #include "game/SessionState.h"
 
 #include <array>
@@ -10,4 +11,5 @@
 // The built-in instructions: 44 lines, each followed by a line break in the help field.
 inline constexpr std::size_t kHelpLineCount = 44;
 const std::array<const char*, kHelpLineCount>& helpLines();
-Text helpText();
+// The lines joined, each in the language of the translation.
+Text helpText(const TTranslate& translate = keepEnglish);

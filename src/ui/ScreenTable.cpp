@@ -5,6 +5,8 @@
 // line, its caption, and the buttons that Enter and Escape press there. Every screen change
 // and the key rules read this table and nothing else.
 
+#include <QtGlobal>
+
 #include "TForm1.h"
 
 void TForm1::buildScreenTable()
@@ -16,18 +18,18 @@ void TForm1::buildScreenTable()
         if (defaultButton)
             defaultButton->setDefault(true);
     };
-    set(Screen::Title, "Velquist Presents:", {Label1, Label2, OmbLine, Start, HlpBtn, Quit}, Start, Quit);
-    set(Screen::Help, "Quorvel - Help", {Memo1, ClsHlp});
-    set(Screen::Name, "Quorvel - Your Name", {Label3, Label4, Label5});
-    set(Screen::Subjects, "Quorvel - Subjects", {Subject, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn}, SubBtn);
-    set(Screen::Range, "Quorvel - Number Range",
+    set(Screen::Title, QT_TRANSLATE_NOOP("Quorvel", "Velquist Presents:"), {Label1, Label2, OmbLine, Start, HlpBtn, Quit}, Start, Quit);
+    set(Screen::Help, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Help"), {Memo1, ClsHlp});
+    set(Screen::Name, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Your Name"), {Label3, Label4, Label5});
+    set(Screen::Subjects, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Subjects"), {Subject, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn}, SubBtn);
+    set(Screen::Range, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Number Range"),
         {Number, RadioButton1, RadioButton2, RadioButton6, RadioButton3, RadioButton4, RadioButton5, ONum, NumBtn},
         NumBtn);
-    set(Screen::Time, "Quorvel - Time Limit",
+    set(Screen::Time, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Time Limit"),
         {Time, CheckBox5, CheckBox6, CheckBox7, CheckBox8, CheckBox9, CheckBox10, TimeBtn}, TimeBtn);
     // The caption is followed by the question number.
-    set(Screen::Quiz, "Quorvel - Question #", {Prob, Label6, Crt, Wrn, Scr, Grd, NoBtn, ExtBtn}, NoBtn, ExtBtn);
-    set(Screen::Results, "Quorvel - Results", {CorAns, WrnAns, ScrAns, GrdAns, ResName, PrtBtn, ResBtn}, ResBtn);
+    set(Screen::Quiz, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Question #"), {Prob, Label6, Crt, Wrn, Scr, Grd, NoBtn, ExtBtn}, NoBtn, ExtBtn);
+    set(Screen::Results, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Results"), {CorAns, WrnAns, ScrAns, GrdAns, ResName, PrtBtn, ResBtn}, ResBtn);
     // The closing screen keeps the results screen's caption.
-    set(Screen::Closing, "Quorvel - Results", {Label7, BitBtn3}, BitBtn3);
+    set(Screen::Closing, QT_TRANSLATE_NOOP("Quorvel", "Quorvel - Results"), {Label7, BitBtn3}, BitBtn3);
 }

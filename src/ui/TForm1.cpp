@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <QtGlobal>
+
 #include "TForm1.h"
 
 #include "Pictures.h"
@@ -8,11 +10,12 @@
 #include "platform/Cp1252.h"
 #include "platform/DefaultErrorBox.h"
 #include "platform/ProgramExit.h"
+#include "platform/Translation.h"
 
 #include <QApplication>
 #include <QPalette>
 
-const char* const TForm1::kWindowHint = "Quorvel: point at a button to see what it does";
+const char* const TForm1::kWindowHint = QT_TRANSLATE_NOOP("Quorvel", "Quorvel: point at a button to see what it does");
 
 TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -22,7 +25,7 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(474, 161);
     setWindowIcon(quorvelIcon());
-    setStatusTip(platform::fromCp1252(kWindowHint));
+    setStatusTip(platform::fromCp1252(platform::translateText(kWindowHint)));
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 192));
@@ -143,7 +146,7 @@ void TForm1::enter(Screen screen)
 
 Text TForm1::screenCaption(Screen screen) const
 {
-    Text caption = entry(screen).caption;
+    Text caption = platform::translateText(entry(screen).caption);
     if (screen == Screen::Quiz)
         caption += std::to_string(Session.QuestionNo);
     return caption;
