@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>5 seconds</source>
-        <translation>5 Sekunden</translation>
+        <translation>5 Sek.</translation>
     </message>
     <message>
         <source>Click here to choose 5 seconds.</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 Sekunden</translation>
+        <translation>10 Sek.</translation>
     </message>
     <message>
         <source>Click here to choose 10 seconds.</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>15 seconds</source>
-        <translation>15 Sekunden</translation>
+        <translation>15 Sek.</translation>
     </message>
     <message>
         <source>Click here to choose 15 seconds.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>30 seconds</source>
-        <translation>30 Sekunden</translation>
+        <translation>30 Sek.</translation>
     </message>
     <message>
         <source>Click here to choose 30 seconds.</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>45 seconds</source>
-        <translation>45 Sekunden</translation>
+        <translation>45 Sek.</translation>
     </message>
     <message>
         <source>Click here to choose 45 seconds.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>60 seconds</source>
-        <translation>60 Sekunden</translation>
+        <translation>60 Sek.</translation>
     </message>
     <message>
         <source>Click here to choose 60 seconds.</source>

@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>5 seconds</source>
-        <translation>5 segundos</translation>
+        <translation>5 seg.</translation>
     </message>
     <message>
         <source>Click here to choose 5 seconds.</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 segundos</translation>
+        <translation>10 seg.</translation>
     </message>
     <message>
         <source>Click here to choose 10 seconds.</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>15 seconds</source>
-        <translation>15 segundos</translation>
+        <translation>15 seg.</translation>
     </message>
     <message>
         <source>Click here to choose 15 seconds.</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>30 seconds</source>
-        <translation>30 segundos</translation>
+        <translation>30 seg.</translation>
     </message>
     <message>
         <source>Click here to choose 30 seconds.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>45 seconds</source>
-        <translation>45 segundos</translation>
+        <translation>45 seg.</translation>
     </message>
     <message>
         <source>Click here to choose 45 seconds.</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>60 seconds</source>
-        <translation>60 segundos</translation>
+        <translation>60 seg.</translation>
     </message>
     <message>
         <source>Click here to choose 60 seconds.</source>

@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>5 seconds</source>
-        <translation>5 secondes</translation>
+        <translation>5 sec.</translation>
     </message>
     <message>
         <source>Click here to choose 5 seconds.</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>10 seconds</source>
-        <translation>10 secondes</translation>
+        <translation>10 sec.</translation>
     </message>
     <message>
         <source>Click here to choose 10 seconds.</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>15 seconds</source>
-        <translation>15 secondes</translation>
+        <translation>15 sec.</translation>
     </message>
     <message>
         <source>Click here to choose 15 seconds.</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>30 seconds</source>
-        <translation>30 secondes</translation>
+        <translation>30 sec.</translation>
     </message>
     <message>
         <source>Click here to choose 30 seconds.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>45 seconds</source>
-        <translation>45 secondes</translation>
+        <translation>45 sec.</translation>
     </message>
     <message>
         <source>Click here to choose 45 seconds.</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>60 seconds</source>
-        <translation>60 secondes</translation>
+        <translation>60 sec.</translation>
     </message>
     <message>
         <source>Click here to choose 60 seconds.</source>

@@ -57,11 +57,24 @@ start_game() {
     GAME_PID=$!
 }
 
+# The game's shown window whose title is exactly this text (titles compared as UTF-8
+# strings: xdotool's own name search cannot match letters beyond ASCII).
+window_titled() {
+    local title=$1 id
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$title" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
 # Waits (polling every 10 ms, at most 20 s) for the game window with exactly this title.
 wait_for_title() {
     local title=$1
     for _ in $(seq 2000); do
-        WINDOW=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        WINDOW=$(window_titled "$title" || true)
         [[ -n "$WINDOW" ]] && return 0
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for '$title'"
         sleep 0.01
@@ -127,7 +140,7 @@ choose_addition_to_five() {
 close_box() {
     local caption=$1 box=
     for _ in $(seq 500); do
-        box=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+        box=$(window_titled "$caption" || true)
         [[ -n "$box" ]] && break
         sleep 0.01
     done

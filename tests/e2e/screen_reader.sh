@@ -12,37 +12,20 @@ ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-skip() { echo "SKIP: $*"; exit 77; }
-command -v orca >/dev/null || skip "Orca is not installed"
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || skip "no AT-SPI bus launcher"
-pgrep -u "$(id -u)" -x orca >/dev/null && skip "Orca already runs for this user"
+source "$HERE/a11y.sh"
+command -v orca >/dev/null || a11y_skip "Orca is not installed"
+pgrep -u "$(id -u)" -x orca >/dev/null && a11y_skip "Orca already runs for this user"
 
-S="$E2E_TMP/a11y"
-mkdir -m 700 -p "$S" "$S/home" "$S/prefs"
+start_a11y_bus
+S="$A11Y_DIR"
+mkdir -m 700 -p "$S/home" "$S/prefs"
 ORCA_PID=
-LAUNCHER_PID=
-BUS_PID=
 a11y_cleanup() {
     [[ -n "$ORCA_PID" ]] && { kill "$ORCA_PID" 2>/dev/null; sleep 1; kill -9 "$ORCA_PID" 2>/dev/null; } || true
-    [[ -n "$LAUNCHER_PID" ]] && kill "$LAUNCHER_PID" 2>/dev/null || true
-    [[ -n "$BUS_PID" ]] && kill "$BUS_PID" 2>/dev/null || true
+    stop_a11y_bus
     e2e_cleanup
 }
 trap a11y_cleanup EXIT
-
-dbus-daemon --session --address="unix:path=$S/bus.sock" --print-address=4 --print-pid=5 --fork \
-    4>"$S/bus.addr" 5>"$S/bus.pid" || skip "no session bus"
-BUS_PID=$(cat "$S/bus.pid")
-export DBUS_SESSION_BUS_ADDRESS
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$S/bus.addr")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$S/launcher.log" 2>&1 &
-LAUNCHER_PID=$!
-for _ in $(seq 100); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.05
-done
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true || skip "the accessibility bus did not start"
 
 start_x
 export TZ=UTC
@@ -56,11 +39,11 @@ SPEECHD_CMD=/nonexistent SPEECHD_ADDRESS="unix_socket:$S/no-speechd.sock" HOME="
 ORCA_PID=$!
 # Orca's log is written in blocks, so its start cannot be watched there: give it time.
 sleep 5
-kill -0 "$ORCA_PID" 2>/dev/null || skip "Orca did not start: $(tail -n 5 "$S/orca.out")"
+kill -0 "$ORCA_PID" 2>/dev/null || a11y_skip "Orca did not start: $(tail -n 5 "$S/orca.out")"
 
 pause() { sleep 0.6; }
 # The question on the screen, read from the accessible tree as a screen reader reads it.
-question() { /usr/bin/python3 "$HERE/a11y_question.py"; }
+question() { /usr/bin/python3 "$HERE/a11y_tree.py" question; }
 
 keys Return; pause
 expect_title "Quorvel - Your Name"

@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A private session bus with its own accessibility bus, for the tests that read the game
+# the way assistive tools do. Source after lib.sh; start_a11y_bus skips the test (exit 77)
+# where the buses cannot run. The EXIT trap of lib.sh stops them.
+
+A11Y_DIR=
+A11Y_LAUNCHER_PID=
+A11Y_BUS_PID=
+
+a11y_skip() { echo "SKIP: $*"; exit 77; }
+
+start_a11y_bus() {
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || a11y_skip "no AT-SPI bus launcher"
+    A11Y_DIR="$E2E_TMP/a11y"
+    mkdir -m 700 -p "$A11Y_DIR"
+    dbus-daemon --session --address="unix:path=$A11Y_DIR/bus.sock" --print-address=4 --print-pid=5 --fork \
+        4>"$A11Y_DIR/bus.addr" 5>"$A11Y_DIR/bus.pid" || a11y_skip "no session bus"
+    A11Y_BUS_PID=$(cat "$A11Y_DIR/bus.pid")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$A11Y_DIR/bus.addr")
+    export DBUS_SESSION_BUS_ADDRESS
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$A11Y_DIR/launcher.log" 2>&1 &
+    A11Y_LAUNCHER_PID=$!
+    local _
+    for _ in $(seq 100); do
+        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true || a11y_skip "the accessibility bus did not start"
+}
+
+stop_a11y_bus() {
+    [[ -n "$A11Y_LAUNCHER_PID" ]] && kill "$A11Y_LAUNCHER_PID" 2>/dev/null || true
+    [[ -n "$A11Y_BUS_PID" ]] && kill "$A11Y_BUS_PID" 2>/dev/null || true
+    A11Y_LAUNCHER_PID=
+    A11Y_BUS_PID=
+}
+
+# Every accessible name the game shows now, one a line (message boxes included).
+a11y_names() { PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py" names; }

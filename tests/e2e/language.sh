@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The game in the player's language, in a real X server with that locale: the title
+# screen's caption and buttons, the refusal box on the subjects screen, the grade message
+# and the printed report read in that language (read from the accessible tree and the
+# PDF), and the results file is byte for byte what the English game writes for the same
+# play: the same section, keys, questions, answers and marks.
+# Usage: language.sh BINARY ARTEFACTS LANG CAPTION START HELP EXIT ERROR-CAPTION REFUSAL
+#                    INFORMATION-CAPTION GRADE-MESSAGE REPORT-LINE
+BINARY=$1
+ARTEFACTS=$2
+LOCALE=$3
+shift 3
+expected_title=$1 start=$2 help=$3 exit_text=$4 error_caption=$5 refusal=$6 info_caption=$7 grade_message=$8
+report_line=$9
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/printer.sh"
+source "$(dirname "$0")/a11y.sh"
+trap 'stop_a11y_bus; e2e_cleanup' EXIT
+
+start_a11y_bus
+start_x
+start_private_printer
+export TZ=UTC
+GAME_ENV=(LANG="$LOCALE" LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+start_game "$BINARY"
+wait_for_title "$expected_title"
+names=$(a11y_names)
+for text in "$start" "$help" "$exit_text"; do
+    grep -qxF -- "$text" <<<"$names" || fail "no button '$text' on the title screen: $names"
+done
+screenshot "language-$LOCALE-title.png"
+
+keys Return
+xdotool type --delay 30 -- "ann"
+keys Return
+sleep 0.3
+click_at 233 116         # OK with no subject: refused
+for _ in $(seq 300); do window_titled "$error_caption" >/dev/null && break; sleep 0.01; done
+window_titled "$error_caption" >/dev/null || fail "no refusal box captioned '$error_caption'"
+# Read whole before searching: a reader cut short by grep -q would fail the pipeline.
+shows() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
+for _ in $(seq 30); do shows "$refusal" && break; sleep 0.1; done
+shows "$refusal" || fail "the refusal box does not read '$refusal': $(a11y_names)"
+close_box "$error_caption"
+sleep 0.3
+xdotool windowfocus --sync "$WINDOW"
+
+click_at 182 28; click_at 233 116   # the first subject, OK
+click_at 118 28; click_at 233 116   # the first range (0 - 5), OK
+click_at 260 28; click_at 233 116   # 30 seconds, OK
+close_box "$info_caption"
+sleep 0.3
+
+# The question as the accessible tree reads it (the clock runs, so it cannot be foreseen).
+question=$(PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question) || fail "no question"
+read -r a _ b _ <<<"$question"
+right=$((a + b))
+wrong=$((right + 1))
+xdotool windowfocus --sync "$WINDOW"
+xdotool type --delay 30 -- "$right"
+keys Return
+question2=$(PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question) || fail "no question"
+read -r c _ d _ <<<"$question2"
+xdotool type --delay 30 -- "$wrong"
+keys Return
+keys Escape
+sleep 0.3
+for _ in $(seq 30); do shows "$grade_message" && break; sleep 0.1; done
+shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names)"
+screenshot "language-$LOCALE-results.png"
+
+click_at 67 116          # Print
+pdf=$(wait_for_pdf) || exit 1
+cp "$pdf" "$ARTEFACTS/report-$LOCALE.pdf"
+page2=$(pdftotext -f 2 -l 2 -raw "$pdf" -)
+[[ "$page2" == *"$report_line"* ]] || fail "the report does not read '$report_line': $page2"
+for _ in $(seq 300); do [[ -s "$GAME_DIR/tolvek.dat" ]] && break; sleep 0.01; done
+printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAnswer2=%s\r\nCheck2=x\r\n' \
+    "$a + $b" "$right" "$c + $d" "$wrong" >"$E2E_TMP/expected.dat"
+cmp "$E2E_TMP/expected.dat" "$GAME_DIR/tolvek.dat" || fail "results file: $(cat -A "$GAME_DIR/tolvek.dat")"
+keys Return
+expect_exit_code 0
+echo PASS
