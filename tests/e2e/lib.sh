@@ -10,6 +10,10 @@ E2E_TMP=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
 export XDG_RUNTIME_DIR="$E2E_TMP/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+# The game's texts in English whatever language the machine speaks; a test of another
+# language sets its own locale for the game.
+export LANGUAGE= LC_MESSAGES=C
+[[ "${LC_ALL:-}" == "" || "${LC_ALL:-}" == C* ]] || export LC_ALL=C.UTF-8
 XVFB_PID=
 GAME_PID=
 GAME_ENV=()   # extra environment of the game, NAME=value words
