@@ -43,7 +43,7 @@ window_titled "$error_caption" >/dev/null || fail "no refusal box captioned '$er
 # Read whole before searching: a reader cut short by grep -q would fail the pipeline.
 shows() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
 for _ in $(seq 30); do shows "$refusal" && break; sleep 0.1; done
-shows "$refusal" || fail "the refusal box does not read '$refusal': $(a11y_names)"
+shows "$refusal" || fail "the refusal box does not read '$refusal': $(a11y_names | tr '\n' '|')"
 close_box "$error_caption"
 sleep 0.3
 xdotool windowfocus --sync "$WINDOW"
@@ -55,21 +55,44 @@ close_box "$info_caption"
 sleep 0.3
 
 # The question as the accessible tree reads it (the clock runs, so it cannot be foreseen).
-question=$(PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question) || fail "no question"
+read_question() {
+    local _
+    for _ in $(seq 50); do
+        PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question && return 0
+        sleep 0.1
+    done
+    fail "no question in the accessible tree"
+}
+question=$(read_question)
 read -r a _ b _ <<<"$question"
 right=$((a + b))
 wrong=$((right + 1))
+# Each step waits for the window's caption to move on (the next question, the results).
+title_now() { xdotool getwindowname "$WINDOW" 2>/dev/null || true; }
+wait_title_change() {
+    local before=$1
+    for _ in $(seq 500); do
+        [[ "$(title_now)" != "$before" ]] && return 0
+        sleep 0.01
+    done
+    fail "the caption stayed '$before'"
+}
 xdotool windowfocus --sync "$WINDOW"
+before=$(title_now)
 xdotool type --delay 30 -- "$right"
 keys Return
-question2=$(PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question) || fail "no question"
+wait_title_change "$before"
+question2=$(read_question)
 read -r c _ d _ <<<"$question2"
+before=$(title_now)
 xdotool type --delay 30 -- "$wrong"
 keys Return
+wait_title_change "$before"
+before=$(title_now)
 keys Escape
-sleep 0.3
+wait_title_change "$before"
 for _ in $(seq 30); do shows "$grade_message" && break; sleep 0.1; done
-shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names)"
+shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names | tr '\n' '|')"
 screenshot "language-$LOCALE-results.png"
 
 click_at 67 116          # Print

@@ -43,7 +43,14 @@ kill -0 "$ORCA_PID" 2>/dev/null || a11y_skip "Orca did not start: $(tail -n 5 "$
 
 pause() { sleep 0.6; }
 # The question on the screen, read from the accessible tree as a screen reader reads it.
-question() { /usr/bin/python3 "$HERE/a11y_tree.py" question; }
+question() {
+    local _
+    for _ in $(seq 50); do
+        /usr/bin/python3 "$HERE/a11y_tree.py" question && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 keys Return; pause
 expect_title "Quorvel - Your Name"
