@@ -66,7 +66,6 @@ read_question() {
 question=$(read_question)
 read -r a _ b _ <<<"$question"
 right=$((a + b))
-wrong=$((right + 1))
 # Each step waits for the window's caption to move on (the next question, the results).
 title_now() { xdotool getwindowname "$WINDOW" 2>/dev/null || true; }
 wait_title_change() {
@@ -84,6 +83,7 @@ keys Return
 wait_title_change "$before"
 question2=$(read_question)
 read -r c _ d _ <<<"$question2"
+wrong=$((c + d + 1))
 before=$(title_now)
 xdotool type --delay 30 -- "$wrong"
 keys Return
