@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QtGlobal>
-
 #include "Alarm.h"
 
 #include "core/TimeOfDay.h"
 #include "core/Clock.h"
+
+#include <QtGlobal>
 
 #include <stdexcept>
 

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QtGlobal>
-
 #include "Printer.h"
 
 #include "Cp1252.h"
 
+#include <QtGlobal>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QtGlobal>
-
 #include "ProfileFile.h"
 
 #include "core/Error.h"
+
+#include <QtGlobal>
 
 #if defined(_WIN32)
 #include <QFile>

@@ -5,14 +5,13 @@
 // captions, hints, tab order and visibility at start. Later controls lie above earlier
 // ones, so labels and pictures come first and windowed controls after them.
 
-#include <QtGlobal>
-
 #include "HelpText.h"
 #include "Pictures.h"
 #include "TForm1.h"
 #include "platform/Cp1252.h"
 #include "platform/Translation.h"
 
+#include <QtGlobal>
 #include <QFont>
 #include <QPalette>
 

@@ -4,8 +4,6 @@
 // The quiz: drawing each question, arming its deadline, checking the answers and ending
 // the quiz.
 
-#include <QtGlobal>
-
 #include "TForm1.h"
 #include "core/ApplicationTitle.h"
 #include "game/Deadline.h"
@@ -15,6 +13,8 @@
 #include "core/Clock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Translation.h"
+
+#include <QtGlobal>
 
 #include <string>
 

@@ -3,13 +3,13 @@
 
 // The three setup screens: subjects, range of numbers and time limit.
 
-#include <QtGlobal>
-
 #include "TForm1.h"
 #include "game/Setup.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Translation.h"
+
+#include <QtGlobal>
 
 void TForm1::bindSetupHandlers()
 {

@@ -5,9 +5,9 @@
 // line, its caption, and the buttons that Enter and Escape press there. Every screen change
 // and the key rules read this table and nothing else.
 
-#include <QtGlobal>
-
 #include "TForm1.h"
+
+#include <QtGlobal>
 
 void TForm1::buildScreenTable()
 {

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QtGlobal>
-
 #include "TForm1.h"
 
 #include "Pictures.h"
@@ -12,6 +10,7 @@
 #include "platform/ProgramExit.h"
 #include "platform/Translation.h"
 
+#include <QtGlobal>
 #include <QApplication>
 #include <QPalette>
 
