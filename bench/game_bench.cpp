@@ -25,16 +25,16 @@ namespace {
 
 void DrawAndCheckQuestion(benchmark::State& state)
 {
-    TRandom random;
+    RandomGenerator random;
     int ms = 0;
     for (auto _ : state) {
-        const TTimeOfDay now{10, 0, 0, ms++ % 1000};
-        const TQuestion q = drawQuestion(random, 15, 20, [&] { return now; });
-        const Text answer = std::to_string(ExpectedResult(q.FirstOperand, q.Operator, q.SecondOperand));
-        const bool right = TextToInteger(answer) == ExpectedResult(q.FirstOperand, q.Operator, q.SecondOperand);
+        const TimeOfDay now{10, 0, 0, ms++ % 1000};
+        const Question q = drawQuestion(random, 15, 20, [&] { return now; });
+        const Text answer = std::to_string(expectedResult(q));
+        const bool right = TextToInteger(answer) == expectedResult(q);
         benchmark::DoNotOptimize(right);
         benchmark::DoNotOptimize(GradeScale(ms % 101));
-        benchmark::DoNotOptimize(questionText(q.FirstOperand, q.Operator, q.SecondOperand));
+        benchmark::DoNotOptimize(questionText(q));
     }
 }
 BENCHMARK(DrawAndCheckQuestion);
@@ -52,7 +52,7 @@ TSessionState answeredSession(const std::string& dir)
     s.Grade = "A-";
     s.ResultMessage = "You did very good, Ann Lee! Try again!";
     for (int n = 1; n <= 100; ++n) {
-        s.QuestionLog[n] = std::to_string(n) + " \xF7 1";
+        s.QuestionLog[n] = std::to_string(n) + " ÷ 1";
         s.AnswerLog[n] = std::to_string(n);
         s.CheckLog[n] = n % 10 ? "" : "x";
     }
@@ -97,19 +97,19 @@ void WholeGameThroughTheWindow(benchmark::State& state)
         RecordingProfileWriter profile;
         TForm1 form(session, {clock, boxes, beeper, exit, printer, profile.writer()});
         form.show();
-        QTest::mouseClick(form.Start, Qt::LeftButton);
+        QTest::mouseClick(form.controls().Start, Qt::LeftButton);
         QTest::keyClicks(&form, QStringLiteral("ann\r"));
-        QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
-        QTest::mouseClick(form.CheckBox3, Qt::LeftButton);
-        QTest::mouseClick(form.SubBtn, Qt::LeftButton);
-        QTest::mouseClick(form.RadioButton4, Qt::LeftButton);
-        QTest::mouseClick(form.NumBtn, Qt::LeftButton);
-        QTest::mouseClick(form.CheckBox8, Qt::LeftButton);
+        QTest::mouseClick(form.controls().CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(form.controls().CheckBox3, Qt::LeftButton);
+        QTest::mouseClick(form.controls().SubBtn, Qt::LeftButton);
+        QTest::mouseClick(form.controls().RadioButton4, Qt::LeftButton);
+        QTest::mouseClick(form.controls().NumBtn, Qt::LeftButton);
+        QTest::mouseClick(form.controls().CheckBox8, Qt::LeftButton);
         state.ResumeTiming();
 
-        QTest::mouseClick(form.TimeBtn, Qt::LeftButton);
+        QTest::mouseClick(form.controls().TimeBtn, Qt::LeftButton);
         while (session.QuestionNo <= 100) {
-            const int right = ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand);
+            const int right = expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
             QTest::keyClicks(&form, QString::number(right) + QLatin1Char('\r'));
             QApplication::processEvents(); // every screen update is painted
         }

@@ -7,7 +7,9 @@
 
 #include <exception>
 
-QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(argc, argv)
+QuorvelApplication::QuorvelApplication(int& argc, char** argv)
+    : QApplication(argc, argv), m_ownBoxes(std::make_unique<platform::DialogMessageBoxes>()),
+      m_errorBoxes(m_ownBoxes.get())
 {
     // The application name, not the display name: Qt appends a display name to every
     // window title, and the window's captions must read exactly as the game sets them.
@@ -16,13 +18,19 @@ QuorvelApplication::QuorvelApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
 }
 
+QuorvelApplication::~QuorvelApplication() = default;
+
+void QuorvelApplication::setErrorBoxes(platform::MessageBoxes* boxes)
+{
+    m_errorBoxes = boxes ? boxes : m_ownBoxes.get();
+}
+
 bool QuorvelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception&) {
-        if (m_errorBoxes)
-            platform::showDefaultErrorBox(*m_errorBoxes, std::current_exception());
+        platform::showDefaultErrorBox(*m_errorBoxes, std::current_exception());
         return true;
     }
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/ApplicationTitle.h"
+#include "platform/MessageBoxes.h"
 
 #include <QApplication>
 
-namespace platform {
-class MessageBoxes;
-}
+#include <memory>
 
 // The application object. Its title is the program's name on the desktop, and it shows
 // the default error box for any error that escapes an event handler: the error's text
@@ -20,12 +19,20 @@ class MessageBoxes;
 class QuorvelApplication : public QApplication {
     Q_OBJECT
 public:
-
     QuorvelApplication(int& argc, char** argv);
+    ~QuorvelApplication() override;
 
-    void setErrorBoxes(platform::MessageBoxes* boxes) { m_errorBoxes = boxes; }
+    // The application's own message boxes: they live as long as the application, so that
+    // no error can reach a box that is gone. The window shows its boxes through them too.
+    platform::DialogMessageBoxes& messageBoxes() { return *m_ownBoxes; }
+    // Where the default error box opens: another set of boxes (a test's), or the
+    // application's own again with nullptr.
+    void setErrorBoxes(platform::MessageBoxes* boxes);
+    platform::MessageBoxes& errorBoxes() { return *m_errorBoxes; }
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    std::unique_ptr<platform::DialogMessageBoxes> m_ownBoxes;
     platform::MessageBoxes* m_errorBoxes = nullptr;
 };

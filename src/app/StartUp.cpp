@@ -3,10 +3,13 @@
 
 #include "StartUp.h"
 
-#include "platform/FileSystem.h"
+#include "core/FontFaces.h"
 #include "core/ResultsFileName.h"
+#include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QFont>
+#include <QStandardPaths>
 #include <QStringList>
 
 Text programDirFromPath(std::string_view programPath, char separator)
@@ -17,27 +20,30 @@ Text programDirFromPath(std::string_view programPath, char separator)
     return Text(programPath.substr(0, last + 1));
 }
 
-Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
-                      const char* home)
+Text playersDataFolder()
 {
-    if (files.canWriteFolder(programDir))
-        return programDir;
+    QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     // An XDG variable that holds a relative path is to be ignored.
-    if (xdgDataHome && xdgDataHome[0] == '/')
-        return Text(xdgDataHome) + "/quorvel/";
-    if (home && home[0] == '/')
-        return Text(home) + "/.local/share/quorvel/";
-    return programDir;
+    if (!QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(dataHome).toStdString() + "/quorvel/";
+}
+
+Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const Text& playersDataFolder)
+{
+    if (files.canWriteFolder(programDir) || playersDataFolder.empty())
+        return programDir;
+    return playersDataFolder;
 }
 
 void removeStaleResultsFile(platform::FileSystem& files, const Text& resultsDir)
 {
     const Text path = resultsDir + Text(kResultsFileName);
-    if (files.FileExists(path))
-        files.RemoveFile(path);
+    if (files.fileExists(path))
+        files.removeFile(path);
 }
 
-TProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write)
+ProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, ProfileWrite write)
 {
     return [&files, folder = std::move(resultsDir), write = std::move(write)](
                std::string_view section, std::string_view key, std::string_view value, const Text& path) {
@@ -51,13 +57,15 @@ void installFontSubstitutes()
 {
     // Qt turns to a substitute only when the face itself is not installed.
     // GNU FreeSans comes closest to the widths of the bitmap face at 11 pixels: the help
-    // lines, wrapped by hand for it, fit the memo's width as they were written.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("CaflischScript Regular"),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // lines, wrapped by hand for it, fit the memo's width as they were written. The CJK face
+    // comes last, for the characters none of the others has.
+    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
+    QFont::insertSubstitutions(QString::fromLatin1(kSansSerifFace),
+                               {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), cjk});
+    QFont::insertSubstitutions(QString::fromLatin1(kVersionFace),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans"), cjk});
+    QFont::insertSubstitutions(QString::fromLatin1(kTitleFace),
+                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif"), cjk});
+    QFont::insertSubstitutions(QString::fromLatin1(kQuestionFace),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), cjk});
 }

@@ -22,14 +22,16 @@ inline constexpr char kDirectorySeparator = '/';
 // A path without a separator gives an empty text.
 Text programDirFromPath(std::string_view programPath, char separator = kDirectorySeparator);
 
+// The player's own data folder for the game, with its trailing separator:
+// $XDG_DATA_HOME/quorvel/, by default ~/.local/share/quorvel/ (Qt's QStandardPaths). An
+// XDG_DATA_HOME that is not an absolute path is ignored.
+Text playersDataFolder();
+
 // The folder of the results file, with its trailing separator: the program's directory
 // when a file can be made there (a copy of the game in a folder of the player's own);
-// otherwise, as for an installed game, the player's data folder for the game,
-// $XDG_DATA_HOME/quorvel/ (by default ~/.local/share/quorvel/). With neither variable
-// set the program's directory stays the answer. The environment comes as arguments
-// (null where unset).
-Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const char* xdgDataHome,
-                      const char* home);
+// otherwise, as for an installed game, the player's data folder for the game. Without one
+// the program's directory stays the answer.
+Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const Text& playersDataFolder);
 
 // Deletes a results file that an earlier run left in the results folder. A directory of
 // that name is left alone, and a file that cannot be removed is left without a word.
@@ -37,7 +39,8 @@ void removeStaleResultsFile(platform::FileSystem& files, const Text& resultsDir)
 
 // Writes the results file's keys; the results folder is made before the first key when it
 // is missing (the player's data folder on the first game).
-TProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, TProfileWrite write);
+ProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, ProfileWrite write);
 
-// Maps the form's font faces to free faces where the machine lacks them.
+// Maps the game's font faces to free faces where the machine lacks them. A character none
+// of them has (Chinese, for one) is drawn from a face that has it.
 void installFontSubstitutes();

@@ -7,7 +7,6 @@
 #include "platform/Beeper.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "platform/MessageBoxes.h"
 #include "platform/Printer.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramExit.h"
@@ -16,12 +15,7 @@
 
 #include <QScreen>
 
-#include <cstdlib>
-
 namespace {
-
-// The one session record, zeroed before the window exists.
-TSessionState Session{};
 
 void centreOnScreen(QWidget& window)
 {
@@ -36,24 +30,25 @@ void centreOnScreen(QWidget& window)
 
 int main(int argc, char** argv)
 {
+    // The one session record, zeroed before the window exists.
+    TSessionState session{};
     platform::NativeFileSystem files;
-    Session.ProgramDir = programDirFromPath(files.ProgramFilePath());
-    Session.ResultsDir = chooseResultsDir(files, Session.ProgramDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-    removeStaleResultsFile(files, Session.ResultsDir);
+    session.ProgramDir = programDirFromPath(files.programFilePath());
+    session.ResultsDir = chooseResultsDir(files, session.ProgramDir, playersDataFolder());
+    removeStaleResultsFile(files, session.ResultsDir);
 
     QuorvelApplication application(argc, argv);
     installFontSubstitutes();
     platform::installTranslations(application);
 
     platform::SystemClock clock;
-    platform::DialogMessageBoxes boxes;
     platform::SystemBeeper beeper;
     platform::EventLoopExit exit;
     platform::DefaultPrinter printer;
-    TForm1 Form1(Session, {clock, boxes, beeper, exit, printer,
-                           resultsFileWriter(files, Session.ResultsDir, &platform::WritePrivateProfileString)});
+    platform::DialogMessageBoxes& boxes = application.messageBoxes();
+    TForm1 Form1(session, {clock, boxes, beeper, exit, printer,
+                           resultsFileWriter(files, session.ResultsDir, &platform::WritePrivateProfileString)});
     boxes.setParent(&Form1);
-    application.setErrorBoxes(&boxes);
 
     centreOnScreen(Form1);
     Form1.show();

@@ -3,23 +3,31 @@
 
 #include "Alarm.h"
 
-#include "core/TimeOfDay.h"
 #include "core/Clock.h"
+#include "core/Error.h"
+#include "core/TimeOfDay.h"
 
-#include <QtGlobal>
+namespace {
 
-#include <stdexcept>
+//: Error box of an alarm hour out of range; the game itself never sets one.
+constexpr Translatable kBadHour = TRANSLATABLE("Quorvel", "Invalid value entered for Hour");
+//: Error box of an alarm minute out of range; the game itself never sets one.
+constexpr Translatable kBadMinute = TRANSLATABLE("Quorvel", "Invalid value entered for Minute");
+//: Error box of an alarm second out of range; the game itself never sets one.
+constexpr Translatable kBadSecond = TRANSLATABLE("Quorvel", "Invalid value entered for Second");
 
-TAlarm::TAlarm(QObject* owner, const Clock& clock) : QObject(owner), m_clock(clock)
+} // namespace
+
+TAlarm::TAlarm(QObject* owner, const Clock& clock, const MakeTicker& makeTicker)
+    : QObject(owner), m_clock(clock), AlarmTimer(makeTicker(this, [this] { TimerTick(); }))
 {
-    m_timer = new QTimer(this);
-    connect(m_timer, &QTimer::timeout, this, &TAlarm::TimerTick);
-    m_timer->setInterval(1000);
+    AlarmTimer->stop();
+    AlarmTimer->setInterval(1000);
 }
 
 TAlarm::~TAlarm() = default;
 
-void TAlarm::SetEnabled(bool enabled)
+void TAlarm::setEnabled(bool enabled)
 {
     if (enabled && !m_enabled) {
         m_lastLook = nowSecondOfDay();
@@ -28,44 +36,44 @@ void TAlarm::SetEnabled(bool enabled)
     if (enabled != m_enabled)
         m_enabled = enabled;
     // Starting a running timer would restart its rhythm; it keeps ticking as it was.
-    if (enabled && !m_timer->isActive())
-        m_timer->start();
+    if (enabled && !AlarmTimer->isActive())
+        AlarmTimer->start();
     else if (!enabled)
-        m_timer->stop();
+        AlarmTimer->stop();
 }
 
-void TAlarm::SetHour(int hour)
+void TAlarm::setHour(int hour)
 {
     if (hour < 1 || hour > 12)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Hour"));
+        throw GameError(kBadHour);
     m_hour = static_cast<std::uint16_t>(hour);
     m_isDeadline = false;
 }
 
-void TAlarm::SetMinute(int minute)
+void TAlarm::setMinute(int minute)
 {
     if (minute < 0 || minute > 59)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Minute"));
+        throw GameError(kBadMinute);
     m_minute = static_cast<std::uint16_t>(minute);
     m_isDeadline = false;
 }
 
-void TAlarm::SetSecond(int second)
+void TAlarm::setSecond(int second)
 {
     if (second < 0 || second > 59)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Second"));
+        throw GameError(kBadSecond);
     m_second = static_cast<std::uint16_t>(second);
     m_isDeadline = false;
 }
 
-void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
+void TAlarm::setTimeOfDay(int hour24, int minute, int second)
 {
     if (hour24 < 0 || hour24 > 23)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Hour"));
+        throw GameError(kBadHour);
     if (minute < 0 || minute > 59)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Minute"));
+        throw GameError(kBadMinute);
     if (second < 0 || second > 59)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Invalid value entered for Second"));
+        throw GameError(kBadSecond);
     storeTimeOfDay(hour24, minute, second);
     m_isDeadline = true;
     // The deadline counts from now: a clock set before this moment is already in it.
@@ -75,17 +83,17 @@ void TAlarm::SetTimeOfDay(int hour24, int minute, int second)
 
 void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
 {
-    const TTwelveHour twelve = twelveHourOf(hour24);
-    AmPm = twelve.Pm ? TAmPm::pm : TAmPm::am;
-    m_hour = static_cast<std::uint16_t>(twelve.Hour);
+    const TwelveHour twelve = twelveHourOf(hour24);
+    AmPm = twelve.pm ? TAmPm::pm : TAmPm::am;
+    m_hour = static_cast<std::uint16_t>(twelve.hour);
     m_minute = static_cast<std::uint16_t>(minute);
     m_second = static_cast<std::uint16_t>(second);
 }
 
 int TAlarm::nowSecondOfDay() const
 {
-    const ClockReading now = m_clock.LocalTime();
-    return secondOfDay({now.Hour, now.Minute, now.Second, 0});
+    const ClockReading now = m_clock.localTime();
+    return secondOfDay({now.hour, now.minute, now.second, 0});
 }
 
 void TAlarm::TimerTick()
@@ -107,8 +115,8 @@ void TAlarm::TimerTick()
     if (m_isDeadline) {
         if (const int setBy = clockSetBy(previous, now, elapsedMs)) {
             target = moveSecondOfDay(target, setBy);
-            const TTimeOfDay moved = timeOfDayAt(target);
-            storeTimeOfDay(moved.Hour, moved.Minute, moved.Second);
+            const TimeOfDay moved = timeOfDayAt(target);
+            storeTimeOfDay(moved.hour, moved.minute, moved.second);
             previous = moveSecondOfDay(now, -elapsedSeconds(elapsedMs));
         }
     }

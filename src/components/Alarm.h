@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "Ticker.h"
 #include "core/Text.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class Clock;
 
@@ -23,34 +24,34 @@ using TOnAlarmEvent = std::function<void(TAlarm* Sender, Text AlarmMessage)>;
  * An alarm clock: holds a time of day in 12-hour form and, while Enabled, looks at the
  * local clock once a second and raises OnAlarm when the clock has reached that time.
  *
- * - Hour 1 to 12, Minute and Second 0 to 59; the setters raise std::runtime_error
+ * - Hour 1 to 12, Minute and Second 0 to 59; the setters raise GameError
  *   ("Invalid value entered for Hour", "... Minute", "... Second") and keep the old value.
  * - Hour 1-11 am matches clock hours 1-11, 12 am the hour after noon, 1-11 pm hours 13-23,
  *   12 pm none. Hour 0 am matches the hour after midnight; only a fresh alarm or
- *   SetTimeOfDay() holds it.
+ *   setTimeOfDay() holds it.
  * - The alarm goes off at the first tick at or after its time, so a late tick that steps
  *   over the set second still raises it. A time that had already passed when the alarm was
  *   switched on waits for the next day, and so does a time the clock has been set back over.
  * - Firing does not switch the alarm off. Switching on an alarm that is on keeps its rhythm.
- * - Ticks come on the owner's thread, also while a modal box is open.
- * - A deadline set through SetTimeOfDay follows a clock that is set forward or back.
+ * - Ticks come every 1000 ms on the owner's thread, also while a modal box is open.
+ * - A deadline set through setTimeOfDay follows a clock that is set forward or back.
  */
 class TAlarm : public QObject {
     Q_OBJECT
 public:
-    TAlarm(QObject* owner, const Clock& clock);
+    TAlarm(QObject* owner, const Clock& clock, const MakeTicker& makeTicker = makeTimerTicker);
     ~TAlarm() override;
 
     bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled);
+    void setEnabled(bool enabled);
     std::uint16_t Hour() const { return m_hour; }
-    void SetHour(int hour);
+    void setHour(int hour);
     std::uint16_t Minute() const { return m_minute; }
-    void SetMinute(int minute);
+    void setMinute(int minute);
     std::uint16_t Second() const { return m_second; }
-    void SetSecond(int second);
+    void setSecond(int second);
 
-    // Read and written directly, as the form's published fields.
+    // Read and written directly.
     TAmPm AmPm = TAmPm::am;
     TOnAlarmEvent OnAlarm;
 
@@ -60,22 +61,17 @@ public:
     // forward or back (a daylight-saving change, a manual change), so it still comes after
     // the waiting time it was set for. Hour, Minute or Second written afterwards make it a
     // plain alarm time again.
-    void SetTimeOfDay(int hour24, int minute, int second);
-
-    // The timer's interval, for tests: 1000 ms.
-    int interval() const { return m_timer ? m_timer->interval() : 0; }
-    bool timerActive() const { return m_timer && m_timer->isActive(); }
-
-    // One tick of the timer: compares the clock with the set time.
-    void TimerTick();
+    void setTimeOfDay(int hour24, int minute, int second);
 
 private:
+    // One tick of the timer: compares the clock with the set time.
+    void TimerTick();
     void DoAlarm();
     int nowSecondOfDay() const;
     void storeTimeOfDay(int hour24, int minute, int second);
 
     const Clock& m_clock;
-    QTimer* m_timer = nullptr;
+    std::unique_ptr<Ticker> AlarmTimer;
     Text AlarmText;
     std::uint16_t m_hour = 0;
     std::uint16_t m_minute = 0;
@@ -83,5 +79,5 @@ private:
     bool m_enabled = false;
     int m_lastLook = 0;          // second of the day of the last tick, or of switching on
     long long m_lastLookMs = 0;  // the monotonic clock then
-    bool m_isDeadline = false;   // set through SetTimeOfDay
+    bool m_isDeadline = false;   // set through setTimeOfDay
 };

@@ -3,7 +3,9 @@
 
 #include "Nstatln.h"
 
+#include "ClockFormat.h"
 #include "core/Clock.h"
+#include "core/FontFaces.h"
 
 #include <QApplication>
 #include <QDate>
@@ -11,9 +13,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QTime>
-#include <QTimer>
 
 namespace {
 
@@ -27,14 +27,6 @@ QLabel* innerPanel(QWidget* parent, Qt::Alignment alignment)
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setTextFormat(Qt::PlainText);
     return panel;
-}
-
-// The long time format of a locale, without a time-zone name: "h:mm:ss AP" or "HH:mm:ss".
-QString longTimeFormat(const QLocale& locale)
-{
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b\\s*")));
-    return format.trimmed();
 }
 
 } // namespace
@@ -51,12 +43,13 @@ QString HintFor(const QWidget* widget)
     return {};
 }
 
-TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock) : QFrame(owner), m_clock(clock)
+TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock, const MakeTicker& makeTicker)
+    : QFrame(owner), m_clock(clock)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(kSansSerifFace));
     font.setPixelSize(11); // 8 points at 96 pixels per inch, in pixels so the window's scale applies
     setFont(font);
     setAutoFillBackground(true);
@@ -85,9 +78,8 @@ TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock) : QFrame(owner), 
     StatusGauge->hide();
     LayoutDirty = true;
 
-    StatusTimer = new QTimer(this);
+    StatusTimer = makeTicker(this, [this] { TimerTick(); });
     StatusTimer->setInterval(1000);
-    connect(StatusTimer, &QTimer::timeout, this, &TNStatusLine::TimerTick);
     StatusTimer->start();
 
     // The application's hint handler: every widget the pointer enters or leaves.
@@ -136,7 +128,7 @@ QString TNStatusLine::Caption() const
     return MessagePanel->text();
 }
 
-void TNStatusLine::SetCaption(const QString& caption)
+void TNStatusLine::setCaption(const QString& caption)
 {
     MessagePanel->setText(QLatin1Char(' ') + caption);
 }
@@ -146,14 +138,14 @@ QColor TNStatusLine::Color() const
     return palette().color(QPalette::Window);
 }
 
-void TNStatusLine::SetColor(const QColor& colour)
+void TNStatusLine::setColor(const QColor& colour)
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, colour);
     setPalette(p);
 }
 
-void TNStatusLine::SetSpace(int space)
+void TNStatusLine::setSpace(int space)
 {
     if (space != m_space) {
         m_space = space;
@@ -161,7 +153,7 @@ void TNStatusLine::SetSpace(int space)
     }
 }
 
-void TNStatusLine::SetHorizMargin(int margin)
+void TNStatusLine::setHorizMargin(int margin)
 {
     if (margin != m_horizMargin) {
         m_horizMargin = margin;
@@ -169,7 +161,7 @@ void TNStatusLine::SetHorizMargin(int margin)
     }
 }
 
-void TNStatusLine::SetVertMargin(int margin)
+void TNStatusLine::setVertMargin(int margin)
 {
     if (margin != m_vertMargin) {
         m_vertMargin = margin;
@@ -178,21 +170,21 @@ void TNStatusLine::SetVertMargin(int margin)
     }
 }
 
-void TNStatusLine::SetShowDate(bool show)
+void TNStatusLine::setShowDate(bool show)
 {
     m_showDate = show;
     LayoutDirty = true;
     RefreshClock();
 }
 
-void TNStatusLine::SetShowTime(bool show)
+void TNStatusLine::setShowTime(bool show)
 {
     m_showTime = show;
     LayoutDirty = true;
     RefreshClock();
 }
 
-void TNStatusLine::SetiForeColor(const QColor& colour)
+void TNStatusLine::setiForeColor(const QColor& colour)
 {
     if (colour == m_foreColor)
         return;
@@ -202,7 +194,7 @@ void TNStatusLine::SetiForeColor(const QColor& colour)
     StatusGauge->setPalette(p);
 }
 
-void TNStatusLine::SetiBackColor(const QColor& colour)
+void TNStatusLine::setiBackColor(const QColor& colour)
 {
     if (colour == m_backColor)
         return;
@@ -212,7 +204,7 @@ void TNStatusLine::SetiBackColor(const QColor& colour)
     StatusGauge->setPalette(p);
 }
 
-void TNStatusLine::SetInterval(int interval)
+void TNStatusLine::setInterval(int interval)
 {
     if (interval == m_interval || interval < 100 || interval > 65535)
         return;
@@ -227,11 +219,6 @@ void TNStatusLine::SetInterval(int interval)
         StatusTimer->setInterval(interval);
     }
     StatusTimer->start();
-}
-
-int TNStatusLine::timerPeriod() const
-{
-    return StatusTimer->interval();
 }
 
 void TNStatusLine::TimerTick()
@@ -263,10 +250,10 @@ void TNStatusLine::CountdownTick()
 
 QString TNStatusLine::clockText() const
 {
-    const ClockReading now = m_clock.LocalTime();
+    const ClockReading now = m_clock.localTime();
     const QLocale locale = this->locale();
-    const QString date = locale.toString(QDate(now.Year, now.Month, now.Day), QLocale::ShortFormat);
-    const QString time = locale.toString(QTime(now.Hour, now.Minute, now.Second), longTimeFormat(locale));
+    const QString date = locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat);
+    const QString time = locale.toString(QTime(now.hour, now.minute, now.second), timeOfDayFormat(locale));
     if (m_showDate && m_showTime)
         return date + QLatin1Char(' ') + time;
     if (m_showDate)

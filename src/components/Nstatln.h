@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Ticker.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
@@ -10,9 +12,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QProgressBar;
-class QTimer;
 
 class Clock;
 
@@ -24,9 +26,11 @@ class Clock;
  * - The message panel shows the application's hint: the status tip of the widget under the
  *   mouse pointer or of its nearest parent that has one (the part after the first "|"). It
  *   changes only when that text changes; a destroyed status line receives nothing.
- * - The clock panel shows the date (short format of the widget's locale), the time (long
- *   format, hours, minutes and seconds, with the day-period designator on 12-hour locales)
- *   or both, refreshed at every tick of the status timer.
+ * - The clock panel shows the date (short format of the widget's locale), the time of day
+ *   (hours, minutes and seconds in the order and with the separators of the locale's long
+ *   format, and its day period on 12-hour locales; never a time zone) or both, refreshed at
+ *   every tick of the status timer. Its width is measured again at the next refresh after the
+ *   margins, the font or what it shows change.
  * - OnTimerRun is raised every Interval milliseconds; above 1000 the clock still refreshes
  *   every second and OnTimerRun comes every Interval / 1000 seconds, a half rounding up.
  * - Space, HorizMargin and VertMargin move the panels at the next refresh or resize.
@@ -34,29 +38,29 @@ class Clock;
 class TNStatusLine : public QFrame {
     Q_OBJECT
 public:
-    TNStatusLine(QWidget* owner, const Clock& clock);
+    TNStatusLine(QWidget* owner, const Clock& clock, const MakeTicker& makeTicker = makeTimerTicker);
     ~TNStatusLine() override;
 
     int Space() const { return m_space; }
-    void SetSpace(int space);
+    void setSpace(int space);
     int VertMargin() const { return m_vertMargin; }
-    void SetVertMargin(int margin);
+    void setVertMargin(int margin);
     int HorizMargin() const { return m_horizMargin; }
-    void SetHorizMargin(int margin);
+    void setHorizMargin(int margin);
     std::uint16_t Interval() const { return m_interval; }
-    void SetInterval(int interval);
+    void setInterval(int interval);
     bool ShowDate() const { return m_showDate; }
-    void SetShowDate(bool show);
+    void setShowDate(bool show);
     bool ShowTime() const { return m_showTime; }
-    void SetShowTime(bool show);
+    void setShowTime(bool show);
     QColor iForeColor() const { return m_foreColor; }
-    void SetiForeColor(const QColor& colour);
+    void setiForeColor(const QColor& colour);
     QColor iBackColor() const { return m_backColor; }
-    void SetiBackColor(const QColor& colour);
+    void setiBackColor(const QColor& colour);
     QString Caption() const;
-    void SetCaption(const QString& caption);
+    void setCaption(const QString& caption);
     QColor Color() const;
-    void SetColor(const QColor& colour);
+    void setColor(const QColor& colour);
 
     std::function<void(QObject* Sender)> OnTimerRun;
 
@@ -70,26 +74,20 @@ public:
     void RefreshClock();
     void ArrangePanels();
 
-    // One tick of the status timer, as the timer delivers it; and its period.
-    void TimerTick();
-    int timerPeriod() const;
-    bool layoutDirty() const { return LayoutDirty; }
-    int ticksLeft() const { return TicksLeft; }
-    int ticksPerRun() const { return TicksPerRun; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void TimerTick();
     void IntervalTick();
     void CountdownTick();
     QString clockText() const;
     void holdAgainstOwnerBottom();
 
     const Clock& m_clock;
-    QTimer* StatusTimer = nullptr;
+    std::unique_ptr<Ticker> StatusTimer;
     bool LayoutDirty = true;
     int TicksLeft = 1;
     int TicksPerRun = 0;

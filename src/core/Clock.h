@@ -5,23 +5,23 @@
 
 // One reading of a clock, split into its parts. Hours run 0 to 23.
 struct ClockReading {
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Millisecond = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
 };
 
-// The time of day as the game asks for it. Handlers and components read the clock only
+// The time of day as the game asks for it. The rules and the components read the clock only
 // through this interface so that tests can hold it still or step it; the machine's own
 // clock is platform::SystemClock.
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual ClockReading LocalTime() const = 0;
-    virtual ClockReading UtcTime() const = 0;
+    virtual ClockReading localTime() const = 0;
+    virtual ClockReading utcTime() const = 0;
     // Milliseconds on a clock that only runs forward and that nobody sets: it tells how
     // much time really passed when the time of day jumps.
     virtual long long monotonicMs() const = 0;

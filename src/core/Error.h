@@ -11,23 +11,21 @@
 
 // An error of the game's own, raised to end a handler and shown by the default error box.
 // It keeps its whole message, which may hold any byte (a typed answer with a NUL in it),
-// where what() stops at the first NUL. An error built from pieces keeps its English format
-// ("%1" marking each piece) and the pieces, so that the box can translate the format before
-// the pieces go in.
-class EError : public std::runtime_error {
+// where what() stops at the first NUL. It keeps its English format ("%1" marking each
+// piece) and the pieces, so that the box can translate the format before the pieces go in.
+class GameError : public std::runtime_error {
 public:
-    explicit EError(std::string message) : EError(std::move(message), {}) {}
-    EError(std::string format, std::vector<std::string> pieces)
-        : std::runtime_error(fillIn(format, pieces)), m_format(std::move(format)), m_pieces(std::move(pieces)),
-          m_message(fillIn(m_format, m_pieces))
+    explicit GameError(const Translatable& format, std::vector<std::string> pieces = {})
+        : std::runtime_error(fillIn(format.english, pieces)), m_format(format), m_pieces(std::move(pieces)),
+          m_message(fillIn(m_format.english, m_pieces))
     {
     }
-    const std::string& Message() const { return m_message; }
+    const std::string& message() const { return m_message; }
     // The message with its format in the language of the translation.
-    std::string Message(const TTranslate& translate) const { return fillIn(translate(m_format), m_pieces); }
+    std::string message(const Translator& translate) const { return fillIn(translate(m_format), m_pieces); }
 
 private:
-    std::string m_format;
+    Translatable m_format; // the format is a marked literal, which lives as long as the program
     std::vector<std::string> m_pieces;
     std::string m_message;
 };

@@ -5,5 +5,6 @@
 
 #include <string>
 
-// Texts of the game are Windows-1252 bytes; the division sign is the byte 0xF7.
+// Texts of the game are Unicode, held as UTF-8 ("÷" is the two bytes C3 B7). Only the
+// results file is Windows-1252, converted where it is written.
 using Text = std::string;

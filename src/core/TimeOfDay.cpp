@@ -16,7 +16,7 @@ constexpr int kTickDriftSeconds = 2;
 
 } // namespace
 
-TTimeOfDay timeOfDayAt(int secondOfDay)
+TimeOfDay timeOfDayAt(int secondOfDay)
 {
     return {secondOfDay / 3600, secondOfDay / 60 % 60, secondOfDay % 60, 0};
 }
@@ -31,14 +31,14 @@ int elapsedSeconds(long long milliseconds)
     return static_cast<int>((milliseconds + 500) / 1000);
 }
 
-int twentyFourHourOf(const TTwelveHour& time)
+int twentyFourHourOf(const TwelveHour& time)
 {
-    return time.Hour + (time.Pm ? 12 : 0);
+    return time.hour + (time.pm ? 12 : 0);
 }
 
-TTwelveHour twelveHourOf(int hour24)
+TwelveHour twelveHourOf(int hour24)
 {
-    return hour24 > 12 ? TTwelveHour{hour24 - 12, true} : TTwelveHour{hour24, false};
+    return hour24 > 12 ? TwelveHour{hour24 - 12, true} : TwelveHour{hour24, false};
 }
 
 int clockSetBy(int previousSecond, int nowSecond, long long realElapsedMs)

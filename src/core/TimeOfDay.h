@@ -7,22 +7,22 @@
 // so that midnight is crossed like any other second.
 
 // A time of day as the clock reads it: hour 0 to 23.
-struct TTimeOfDay {
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
-    int Millisecond = 0;
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
 };
 
 inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-inline int secondOfDay(const TTimeOfDay& time)
+inline int secondOfDay(const TimeOfDay& time)
 {
-    return (time.Hour * 60 + time.Minute) * 60 + time.Second;
+    return (time.hour * 60 + time.minute) * 60 + time.second;
 }
 
 // The time of day of a second of the day (0 to kSecondsPerDay - 1).
-TTimeOfDay timeOfDayAt(int secondOfDay);
+TimeOfDay timeOfDayAt(int secondOfDay);
 
 // A second of the day moved by a signed number of seconds, around the circle.
 int moveSecondOfDay(int secondOfDay, int bySeconds);
@@ -32,13 +32,13 @@ int elapsedSeconds(long long milliseconds);
 
 // A time of day in 12-hour form. Hour 0 am is the hour after midnight; 12 am the hour after
 // noon and 12 pm an hour the clock never shows (hour 24), as the alarm clock counts them.
-struct TTwelveHour {
-    int Hour = 0;
-    bool Pm = false;
+struct TwelveHour {
+    int hour = 0;
+    bool pm = false;
 };
-int twentyFourHourOf(const TTwelveHour& time);
+int twentyFourHourOf(const TwelveHour& time);
 // The 12-hour form of hour 0 to 23: hours 13 to 23 are pm, the others am.
-TTwelveHour twelveHourOf(int hour24);
+TwelveHour twelveHourOf(int hour24);
 
 // How far the clock was set between two looks at it: how much further the time of day moved
 // than the real time that passed, in seconds, forward (+) or back (-). A move within two

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-Text keepEnglish(std::string_view english)
+Text keepEnglish(const Translatable& text)
 {
-    return Text(english);
+    return Text(text.english);
 }
 
 namespace {

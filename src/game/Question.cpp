@@ -3,6 +3,8 @@
 
 #include "Question.h"
 
+#include "Subjects.h"
+
 #include <array>
 #include <string>
 
@@ -17,29 +19,30 @@ struct OperationChoice {
 
 const OperationChoice* operationChoiceFor(std::int32_t mask)
 {
-    static const OperationChoice m3{4, {kPlus, kMinus, kPlus, kMinus}};
-    static const OperationChoice m5{4, {kPlus, kTimes, kPlus, kTimes}};
-    static const OperationChoice m6{4, {kMinus, kTimes, kMinus, kTimes}};
-    static const OperationChoice m7{6, {kMinus, kTimes, kPlus, kMinus, kTimes, kPlus}};
-    static const OperationChoice m9{4, {kDivide, kPlus, kDivide, kPlus}};
-    static const OperationChoice m10{4, {kDivide, kMinus, kDivide, kMinus}};
-    static const OperationChoice m11{6, {kDivide, kPlus, kMinus, kDivide, kPlus, kMinus}};
-    static const OperationChoice m12{4, {kDivide, kTimes, kDivide, kTimes}};
-    static const OperationChoice m13{6, {kDivide, kPlus, kTimes, kDivide, kPlus, kTimes}};
-    static const OperationChoice m14{6, {kDivide, kTimes, kMinus, kDivide, kTimes, kMinus}};
-    static const OperationChoice m15{8, {kPlus, kMinus, kDivide, kTimes, kPlus, kMinus, kDivide, kTimes}};
+    constexpr std::int32_t add = kAddition, sub = kSubtraction, mul = kMultiplication, div = kDivision;
+    static const OperationChoice addSub{4, {kPlus, kMinus, kPlus, kMinus}};
+    static const OperationChoice addMul{4, {kPlus, kTimes, kPlus, kTimes}};
+    static const OperationChoice subMul{4, {kMinus, kTimes, kMinus, kTimes}};
+    static const OperationChoice addSubMul{6, {kMinus, kTimes, kPlus, kMinus, kTimes, kPlus}};
+    static const OperationChoice addDiv{4, {kDivide, kPlus, kDivide, kPlus}};
+    static const OperationChoice subDiv{4, {kDivide, kMinus, kDivide, kMinus}};
+    static const OperationChoice addSubDiv{6, {kDivide, kPlus, kMinus, kDivide, kPlus, kMinus}};
+    static const OperationChoice mulDiv{4, {kDivide, kTimes, kDivide, kTimes}};
+    static const OperationChoice addMulDiv{6, {kDivide, kPlus, kTimes, kDivide, kPlus, kTimes}};
+    static const OperationChoice subMulDiv{6, {kDivide, kTimes, kMinus, kDivide, kTimes, kMinus}};
+    static const OperationChoice all{8, {kPlus, kMinus, kDivide, kTimes, kPlus, kMinus, kDivide, kTimes}};
     switch (mask) {
-    case 3: return &m3;
-    case 5: return &m5;
-    case 6: return &m6;
-    case 7: return &m7;
-    case 9: return &m9;
-    case 10: return &m10;
-    case 11: return &m11;
-    case 12: return &m12;
-    case 13: return &m13;
-    case 14: return &m14;
-    case 15: return &m15;
+    case add | sub: return &addSub;
+    case add | mul: return &addMul;
+    case sub | mul: return &subMul;
+    case add | sub | mul: return &addSubMul;
+    case add | div: return &addDiv;
+    case sub | div: return &subDiv;
+    case add | sub | div: return &addSubDiv;
+    case mul | div: return &mulDiv;
+    case add | mul | div: return &addMulDiv;
+    case sub | mul | div: return &subMulDiv;
+    case add | sub | mul | div: return &all;
     default: return nullptr;
     }
 }
@@ -47,20 +50,20 @@ const OperationChoice* operationChoiceFor(std::int32_t mask)
 const char* singleSubjectOperator(std::int32_t mask)
 {
     switch (mask) {
-    case 1: return kPlus;
-    case 2: return kMinus;
-    case 4: return kTimes;
-    case 8: return kDivide;
+    case kAddition: return kPlus;
+    case kSubtraction: return kMinus;
+    case kMultiplication: return kTimes;
+    case kDivision: return kDivide;
     default: return nullptr;
     }
 }
 
 } // namespace
 
-TQuestion drawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t numberRange,
-                       const std::function<TTimeOfDay()>& utcNow)
+Question drawQuestion(RandomGenerator& random, std::int32_t subjectMask, std::int32_t numberRange,
+                      const std::function<TimeOfDay()>& utcNow)
 {
-    TQuestion q;
+    Question q;
     random.SeedFromClock(utcNow());
     q.FirstOperand = random.NextRandom(numberRange);
     q.SecondOperand = random.NextRandom(numberRange);
@@ -97,12 +100,12 @@ TQuestion drawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t n
     return q;
 }
 
-Text questionLogText(std::int32_t first, const Text& op, std::int32_t second)
+Text questionLogText(const Question& question)
 {
-    return std::to_string(first) + " " + op + " " + std::to_string(second);
+    return std::to_string(question.FirstOperand) + " " + question.Operator + " " + std::to_string(question.SecondOperand);
 }
 
-Text questionText(std::int32_t first, const Text& op, std::int32_t second)
+Text questionText(const Question& question)
 {
-    return questionLogText(first, op, second) + " =";
+    return questionLogText(question) + " =";
 }

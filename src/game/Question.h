@@ -4,18 +4,21 @@
 #pragma once
 
 #include "Random.h"
-#include "SessionState.h"
+#include "core/Text.h"
 
 #include <cstdint>
 #include <functional>
 
-// The operator texts. Division is the single Windows-1252 byte 0xF7.
+// The operator texts.
 inline constexpr const char* kPlus = "+";
 inline constexpr const char* kMinus = "-";
 inline constexpr const char* kTimes = "x";
-inline constexpr const char* kDivide = "\xF7";
+inline constexpr const char* kDivide = "\xC3\xB7"; // "÷"
 
-struct TQuestion {
+// One question as it is shown: its operands and its operator. Scratch is the work cell of
+// the draw: the operation value (1 to a) where several subjects are chosen, then the sum of a
+// subtraction or the product of a division.
+struct Question {
     std::int32_t FirstOperand = 0;
     std::int32_t SecondOperand = 0;
     Text Operator;
@@ -27,10 +30,10 @@ struct TQuestion {
 // that the answer is never negative and division so that it divides exactly.
 // `utcNow` is read at the two points where the generator is seeded from the clock; the
 // second reading is taken only when several subjects are chosen.
-TQuestion drawQuestion(TRandom& random, std::int32_t subjectMask, std::int32_t numberRange,
-                       const std::function<TTimeOfDay()>& utcNow);
+Question drawQuestion(RandomGenerator& random, std::int32_t subjectMask, std::int32_t numberRange,
+                      const std::function<TimeOfDay()>& utcNow);
 
 // "12 - 5 =": as shown to the player.
-Text questionText(std::int32_t first, const Text& op, std::int32_t second);
+Text questionText(const Question& question);
 // "12 - 5": as kept in the question log.
-Text questionLogText(std::int32_t first, const Text& op, std::int32_t second);
+Text questionLogText(const Question& question);

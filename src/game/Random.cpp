@@ -3,12 +3,12 @@
 
 #include "Random.h"
 
-void TRandom::SeedFromClock(const TTimeOfDay& utc)
+void RandomGenerator::SeedFromClock(const TimeOfDay& utc)
 {
-    RandomSeed = static_cast<std::uint32_t>(((utc.Hour * 60 + utc.Minute) * 60 + utc.Second) * 1000 + utc.Millisecond);
+    RandomSeed = static_cast<std::uint32_t>(((utc.hour * 60 + utc.minute) * 60 + utc.second) * 1000 + utc.millisecond);
 }
 
-std::int32_t TRandom::NextRandom(std::int32_t range)
+std::int32_t RandomGenerator::NextRandom(std::int32_t range)
 {
     RandomSeed = RandomSeed * 134775813u + 1u;
     const std::uint64_t product = static_cast<std::uint64_t>(RandomSeed) * static_cast<std::uint32_t>(range);

@@ -3,8 +3,6 @@
 
 #include "Scoring.h"
 
-#include "Question.h"
-
 #include <array>
 #include <limits>
 #include <string>
@@ -25,7 +23,8 @@ int hexDigit(char c)
 
 [[noreturn]] void notAnInteger(std::string_view text)
 {
-    throw TConversionError(TRANSLATABLE("Quorvel", "'%1' is not a valid integer value"), {std::string(text)});
+    //: The error box of an answer that is not a whole number; %1 is the answer as typed.
+    throw ConversionError(TRANSLATABLE("Quorvel", "'%1' is not a valid integer value"), {std::string(text)});
 }
 
 } // namespace
@@ -76,15 +75,17 @@ std::int32_t TextToInteger(std::string_view text)
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::int32_t ExpectedResult(std::int32_t first, const Text& op, std::int32_t second)
+std::int32_t expectedResult(const Question& question)
 {
-    if (op == kPlus)
+    const std::int32_t first = question.FirstOperand;
+    const std::int32_t second = question.SecondOperand;
+    if (question.Operator == kPlus)
         return first + second;
-    if (op == kMinus)
+    if (question.Operator == kMinus)
         return first - second;
-    if (op == kTimes)
+    if (question.Operator == kTimes)
         return first * second;
-    if (op == kDivide)
+    if (question.Operator == kDivide)
         return second == 0 ? 0 : first / second;
     return 0;
 }
@@ -102,24 +103,4 @@ Text GradeScale(std::int32_t percent)
             grade = text;
     }
     return grade;
-}
-
-Text scoreCaption(std::int32_t score, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Score: %1%")), {std::to_string(score)});
-}
-
-Text correctCaption(std::int32_t correct, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Correct: %1")), {std::to_string(correct)});
-}
-
-Text wrongCaption(std::int32_t wrong, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Wrong: %1")), {std::to_string(wrong)});
-}
-
-Text gradeCaption(const Text& grade, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Grade: %1")), {grade});
 }

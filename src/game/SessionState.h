@@ -10,11 +10,10 @@
 #include <cstdint>
 #include <string>
 
-
 inline constexpr int kQuestionCount = 100;
 
 // One text per question, indexed by question number 1 to 100.
-class TQuestionLog {
+class QuestionTexts {
 public:
     Text& operator[](int questionNo)
     {
@@ -32,8 +31,9 @@ private:
 };
 
 // Everything the game knows about the one session of a run. There is one instance,
-// value-initialised (every text empty, every number 0) before the window exists, and
-// the handlers read and write its fields directly.
+// value-initialised (every text empty, every number 0) where the game is put together,
+// before the window exists. The quiz model (Quiz) makes every change to it during the game;
+// the window and the results read it.
 struct TSessionState {
     Text PlayerName;
     Text AnswerText;
@@ -54,7 +54,7 @@ struct TSessionState {
     Text Grade;
     Text Operator;
     Text ResultMessage;
-    TQuestionLog AnswerLog;
-    TQuestionLog QuestionLog;
-    TQuestionLog CheckLog;
+    QuestionTexts AnswerLog;
+    QuestionTexts QuestionLog;
+    QuestionTexts CheckLog;
 };

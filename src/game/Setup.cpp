@@ -3,6 +3,8 @@
 
 #include "Setup.h"
 
+#include "Subjects.h"
+
 std::int32_t subjectMaskOf(const std::array<bool, 4>& checked)
 {
     std::int32_t mask = 0;

@@ -5,36 +5,45 @@
 
 namespace {
 
-char upperCaseAtoZ(char c)
+// Only the letters a to z change case.
+Text upperCaseAtoZ(Text character)
 {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    if (character.size() == 1 && character[0] >= 'a' && character[0] <= 'z')
+        character[0] = static_cast<char>(character[0] - 'a' + 'A');
+    return character;
 }
 
 } // namespace
 
-TEntryStep enterCharacter(Text buffer, char character, const TEntrySettings& settings)
+EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySettings& settings,
+                         const CharacterStarts& characters)
 {
-    TEntryStep step{std::move(buffer), {}, character};
+    EntryStep step{std::move(buffer), {}, validUtf8(character)};
+    const auto lastStart = [&]() -> std::size_t {
+        const std::vector<std::size_t> starts = characters(step.buffer);
+        return starts.empty() ? 0 : starts.back();
+    };
+    const bool backspace = step.character == kBackspace;
+    const bool enter = step.character == kEnter;
 
     // The five steps run in this order for every character; their interplay makes the
-    // buffer stop at Bound + 1 with the last character replaced.
-    if (character == kBackspace) {
-        if (!step.Buffer.empty())
-            step.Buffer.pop_back();
-    } else if (character == kEnter) {
-        step.Accepted = settings.AcceptsName && step.Buffer.size() > 2;
+    // buffer stop at bound + 1 characters with the last one replaced.
+    if (backspace) {
+        step.buffer.resize(lastStart());
+    } else if (enter) {
+        step.accepted = settings.acceptsName && characters(step.buffer).size() > 2;
     }
 
-    if (step.Buffer.size() > settings.Bound)
-        step.Buffer.pop_back();
+    if (characters(step.buffer).size() > settings.bound)
+        step.buffer.resize(lastStart());
 
-    if (character != kBackspace && character != kEnter) {
-        if (step.Buffer.empty() || step.Buffer.back() == ' ')
-            step.Character = upperCaseAtoZ(character);
-        step.Buffer.push_back(step.Character);
+    if (!backspace && !enter) {
+        if (step.buffer.empty() || std::string_view(step.buffer).substr(lastStart()) == " ")
+            step.character = upperCaseAtoZ(std::move(step.character));
+        step.buffer += step.character;
     }
 
-    step.Echo = step.Buffer;
-    step.Echo.append(settings.TrailingSpaces);
+    step.echo = step.buffer;
+    step.echo.append(settings.trailingSpaces);
     return step;
 }

@@ -3,31 +3,37 @@
 
 #pragma once
 
-#include "SessionState.h"
+#include "core/Text.h"
+#include "core/Utf8.h"
 
 #include <cstddef>
 #include <string_view>
 
 // Typed-text entry: the name and the answers are built one character at a time in a
 // buffer and echoed in a label. The two kinds of entry differ only in these settings.
-struct TEntrySettings {
-    std::size_t Bound;               // the buffer grows to Bound + 1 characters at most
-    std::string_view TrailingSpaces; // added after the buffer in the echo
-    bool AcceptsName;                // Enter accepts a name of more than 2 characters
+// Characters are what a reader sees as one: a letter with its accents, an emoji with its
+// modifiers; the buffer holds them as UTF-8.
+struct EntrySettings {
+    std::size_t bound;               // the buffer grows to bound + 1 characters at most
+    std::string_view trailingSpaces; // added after the buffer in the echo
+    bool acceptsName;                // Enter accepts a name of more than 2 characters
 };
 
-inline constexpr TEntrySettings kNameEntry{15, "     ", true};
-inline constexpr TEntrySettings kAnswerEntry{5, "   ", false};
+inline constexpr EntrySettings kNameEntry{15, "     ", true};
+inline constexpr EntrySettings kAnswerEntry{5, "   ", false};
 
-inline constexpr char kBackspace = 8;
-inline constexpr char kEnter = 13;
+inline constexpr std::string_view kBackspace = "\b";
+inline constexpr std::string_view kEnter = "\r";
 
-struct TEntryStep {
-    Text Buffer;
-    Text Echo;
-    char Character;        // the character as appended (upper-cased at the start of a word)
-    bool Accepted = false; // the name was accepted by this Enter
+struct EntryStep {
+    Text buffer;
+    Text echo;
+    Text character;        // as appended: upper-cased at the start of a word, always well-formed
+    bool accepted = false; // the name was accepted by this Enter
 };
 
-// Applies one typed character to the buffer.
-TEntryStep enterCharacter(Text buffer, char character, const TEntrySettings& settings);
+// Applies one typed character to the buffer: "\b" is Backspace, "\r" Enter, anything else
+// is appended (ill-formed UTF-8 as U+FFFD). `characters` tells where each character of the
+// buffer begins.
+EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySettings& settings,
+                         const CharacterStarts& characters = codePointStarts);

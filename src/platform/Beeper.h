@@ -3,14 +3,13 @@
 
 #pragma once
 
+#include "core/Feedback.h"
+
 #include <memory>
 
 namespace platform {
 
-// The two system sounds the game uses: Exclamation for a wrong answer or a time-out,
-// Default for a right one.
-enum class BeepKind { Exclamation, Default };
-
+// The system's sounds, as MessageBeep plays them.
 class Beeper {
 public:
     virtual ~Beeper() = default;

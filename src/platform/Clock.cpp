@@ -20,12 +20,12 @@ ClockReading split(const QDateTime& when)
 
 } // namespace
 
-ClockReading SystemClock::LocalTime() const
+ClockReading SystemClock::localTime() const
 {
     return split(QDateTime::currentDateTime());
 }
 
-ClockReading SystemClock::UtcTime() const
+ClockReading SystemClock::utcTime() const
 {
     return split(QDateTime::currentDateTimeUtc());
 }

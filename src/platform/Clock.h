@@ -14,8 +14,8 @@ public:
     SystemClock(const SystemClock&) = delete;
     SystemClock& operator=(const SystemClock&) = delete;
 
-    ClockReading LocalTime() const override;
-    ClockReading UtcTime() const override;
+    ClockReading localTime() const override;
+    ClockReading utcTime() const override;
     long long monotonicMs() const override;
 };
 

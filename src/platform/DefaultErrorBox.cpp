@@ -3,9 +3,9 @@
 
 #include "DefaultErrorBox.h"
 
+#include "Translation.h"
 #include "core/ApplicationTitle.h"
 #include "core/Error.h"
-#include "Translation.h"
 
 #include <stdexcept>
 
@@ -20,13 +20,11 @@ void showDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
-    } catch (const EError& e) {
-        // The format in the player's language where it has one; the pieces as they are.
-        showDefaultErrorBox(boxes, e.Message([](std::string_view format) {
-            return translationOf(format).value_or(Text(format));
-        }));
+    } catch (const GameError& e) {
+        // The format in the player's language; the pieces as they are.
+        showDefaultErrorBox(boxes, e.message(translateText));
     } catch (const std::exception& e) {
-        showDefaultErrorBox(boxes, translationOf(e.what()).value_or(e.what()));
+        showDefaultErrorBox(boxes, e.what());
     }
 }
 

@@ -20,7 +20,7 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::string NativeFileSystem::ProgramFilePath() const
+std::string NativeFileSystem::programFilePath() const
 {
 #if defined(_WIN32)
     char buffer[MAX_PATH + 1] = {};
@@ -41,17 +41,17 @@ std::string NativeFileSystem::ProgramFilePath() const
 #endif
 }
 
-bool NativeFileSystem::FileExists(const std::string& path) const
+bool NativeFileSystem::fileExists(const std::string& path) const
 {
     std::error_code error;
     return fs::is_regular_file(fs::path(path), error);
 }
 
-bool NativeFileSystem::RemoveFile(const std::string& path)
+bool NativeFileSystem::removeFile(const std::string& path)
 {
     std::error_code error;
     // Never a directory: remove() would take an empty one.
-    if (!FileExists(path))
+    if (!fileExists(path))
         return false;
     return fs::remove(fs::path(path), error) && !error;
 }

@@ -12,11 +12,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     // The full path of the running program file.
-    virtual std::string ProgramFilePath() const = 0;
+    virtual std::string programFilePath() const = 0;
     // True only for an existing regular file (or a link to one), never for a directory.
-    virtual bool FileExists(const std::string& path) const = 0;
+    virtual bool fileExists(const std::string& path) const = 0;
     // Removes the file; false when it could not be removed.
-    virtual bool RemoveFile(const std::string& path) = 0;
+    virtual bool removeFile(const std::string& path) = 0;
     // True when a new file can be made in the folder.
     virtual bool canWriteFolder(const std::string& folder) const = 0;
     // Makes the folder and the folders above it that are missing (private to the user);
@@ -29,9 +29,9 @@ public:
     NativeFileSystem() = default;
     NativeFileSystem(const NativeFileSystem&) = delete;
     NativeFileSystem& operator=(const NativeFileSystem&) = delete;
-    std::string ProgramFilePath() const override;
-    bool FileExists(const std::string& path) const override;
-    bool RemoveFile(const std::string& path) override;
+    std::string programFilePath() const override;
+    bool fileExists(const std::string& path) const override;
+    bool removeFile(const std::string& path) override;
     bool canWriteFolder(const std::string& folder) const override;
     bool makeFolders(const std::string& folder) override;
 };

@@ -3,8 +3,6 @@
 
 #include "MessageBoxes.h"
 
-#include "Cp1252.h"
-
 #include <QMessageBox>
 
 namespace platform {
@@ -28,7 +26,7 @@ QMessageBox::Icon iconFor(MessageKind kind)
 
 void DialogMessageBoxes::ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text)
 {
-    QMessageBox box(iconFor(kind), fromCp1252(caption), fromCp1252(text), QMessageBox::Ok, m_parent);
+    QMessageBox box(iconFor(kind), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(m_parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();

@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include <string>
+#include "core/Feedback.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
 
 namespace platform {
 
-// The icon a message box carries: Error and Information show theirs, Custom none.
-enum class MessageKind { Error, Information, Custom };
-
-// Modal message boxes with a single OK button. Texts are Windows-1252 bytes.
+// Modal message boxes with a single OK button. Texts are UTF-8.
 // The call returns once the box is closed, however it was closed; there is no result.
 class MessageBoxes {
 public:
@@ -20,7 +20,8 @@ public:
     virtual void ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text) = 0;
 };
 
-// Real boxes, modal over the given window (or application-modal with none).
+// Real boxes, modal over the given window (or application-modal with none, or once the
+// window is gone).
 class DialogMessageBoxes final : public MessageBoxes {
 public:
     explicit DialogMessageBoxes(QWidget* parent = nullptr) : m_parent(parent) {}
@@ -30,7 +31,7 @@ public:
     void ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text) override;
 
 private:
-    QWidget* m_parent = nullptr;
+    QPointer<QWidget> m_parent;
 };
 
 } // namespace platform

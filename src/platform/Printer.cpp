@@ -3,68 +3,90 @@
 
 #include "Printer.h"
 
-#include "Cp1252.h"
+#include "core/Error.h"
+#include "core/FontFaces.h"
 
-#include <QtGlobal>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <memory>
-#include <stdexcept>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 // The report is laid out in device pixels. At 300 per inch its 75-pixel line pitch is
-// 18 points, so 15-point lines read as designed.
+// 18 points, so 15-point lines have room between them.
 constexpr int kDevicePixelsPerInch = 300;
+
+//: Error box when Print is pressed and the system has no default printer.
+constexpr Translatable kNoDefaultPrinter = TRANSLATABLE("Quorvel", "There is no default printer currently selected");
+//: Error box when the default printer cannot be opened.
+constexpr Translatable kNotValid = TRANSLATABLE("Quorvel", "Printer selected is not valid");
+//: Error box when Print is pressed while a report is still being printed.
+constexpr Translatable kInProgress = TRANSLATABLE("Quorvel", "Printing in progress");
+//: Error box when the printer fails in the middle of printing the report.
+constexpr Translatable kFailed = TRANSLATABLE("Quorvel", "The report could not be printed");
 
 } // namespace
 
 struct DefaultPrinter::Job {
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPagedPaintDevice> device;
     QPainter painter;
 };
 
-DefaultPrinter::DefaultPrinter() = default;
+std::unique_ptr<QPagedPaintDevice> DefaultPrinter::openDefaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw GameError(kNoDefaultPrinter);
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::PrinterResolution);
+    printer->setResolution(kDevicePixelsPerInch);
+    printer->setFullPage(false);
+    printer->setDocName(QString());
+    if (!printer->isValid())
+        throw GameError(kNotValid);
+    return printer;
+}
+
+DefaultPrinter::DefaultPrinter(DeviceOpener open) : m_open(std::move(open)) {}
 
 DefaultPrinter::~DefaultPrinter()
 {
-    if (m_job)
+    if (m_job && m_job->painter.isActive())
         m_job->painter.end();
 }
 
-void DefaultPrinter::BeginDoc()
+void DefaultPrinter::beginDoc()
 {
     if (m_job)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Printing in progress"));
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "There is no default printer currently selected"));
-
+        throw GameError(kInProgress);
     auto job = std::make_unique<Job>();
-    job->printer = std::make_unique<QPrinter>(info, QPrinter::PrinterResolution);
-    job->printer->setResolution(kDevicePixelsPerInch);
-    job->printer->setFullPage(false);
-    job->printer->setDocName(QString());
-    if (!job->printer->isValid() || !job->painter.begin(job->printer.get()))
-        throw std::runtime_error(QT_TRANSLATE_NOOP("Quorvel", "Printer selected is not valid"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    job->painter.setFont(font);
+    job->device = m_open();
+    if (!job->painter.begin(job->device.get()))
+        throw GameError(kNotValid);
+    job->painter.setFont(QFont(QString::fromLatin1(kSansSerifFace)));
     m_job = std::move(job);
 }
 
-void DefaultPrinter::NewPage()
+void DefaultPrinter::giveUp()
 {
-    if (m_job)
-        m_job->printer->newPage();
+    if (m_job->painter.isActive())
+        m_job->painter.end();
+    m_job.reset();
+    throw GameError(kFailed);
 }
 
-void DefaultPrinter::SetFontSize(int points)
+void DefaultPrinter::newPage()
+{
+    if (m_job && !m_job->device->newPage())
+        giveUp();
+}
+
+void DefaultPrinter::setFontSize(int points)
 {
     if (!m_job)
         return;
@@ -73,20 +95,21 @@ void DefaultPrinter::SetFontSize(int points)
     m_job->painter.setFont(font);
 }
 
-void DefaultPrinter::TextOut(int x, int y, const std::string& text)
+void DefaultPrinter::textOut(int x, int y, const std::string& text)
 {
     if (!m_job || text.empty())
         return;
     // The text's top-left corner is at (x, y); Qt draws from the baseline.
-    const QFontMetrics metrics(m_job->painter.font(), m_job->printer.get());
-    m_job->painter.drawText(x, y + metrics.ascent(), fromCp1252(text));
+    const QFontMetrics metrics(m_job->painter.font(), m_job->device.get());
+    m_job->painter.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
 }
 
-void DefaultPrinter::EndDoc()
+void DefaultPrinter::endDoc()
 {
     if (!m_job)
         return;
-    m_job->painter.end();
+    if (!m_job->painter.end())
+        giveUp();
     m_job.reset();
 }
 

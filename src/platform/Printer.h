@@ -3,43 +3,56 @@
 
 #pragma once
 
+#include <QPagedPaintDevice>
+
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace platform {
 
 // The system's default printer, as the game prints on it: a job of pages on which lines
-// of text are drawn at device-pixel positions. Texts are Windows-1252 bytes.
-// BeginDoc raises std::runtime_error, before anything is drawn, with
-// "There is no default printer currently selected", "Printer selected is not valid" or
-// "Printing in progress".
+// of text are drawn at device-pixel positions. Texts are UTF-8.
+// beginDoc raises GameError, before anything is drawn, with "There is no default printer
+// currently selected", "Printer selected is not valid" or "Printing in progress"; newPage
+// and endDoc raise "The report could not be printed" when the printer fails during the job,
+// which is then given up.
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual void BeginDoc() = 0;
-    virtual void NewPage() = 0;
-    virtual void SetFontSize(int points) = 0;
-    virtual void TextOut(int x, int y, const std::string& text) = 0;
-    virtual void EndDoc() = 0;
+    virtual void beginDoc() = 0;
+    virtual void newPage() = 0;
+    virtual void setFontSize(int points) = 0;
+    virtual void textOut(int x, int y, const std::string& text) = 0;
+    virtual void endDoc() = 0;
 };
 
 // Prints through Qt Print Support (CUPS on Linux) on the default printer, with no dialog,
 // at a fixed 300 device pixels per inch.
 class DefaultPrinter final : public Printer {
 public:
-    DefaultPrinter();
+    // Opens the paint device of a new job, or raises the printer's error. The default one
+    // opens the system's default printer; tests hand in a device of their own.
+    using DeviceOpener = std::function<std::unique_ptr<QPagedPaintDevice>()>;
+
+    explicit DefaultPrinter(DeviceOpener open = openDefaultPrinter);
     ~DefaultPrinter() override;
     DefaultPrinter(const DefaultPrinter&) = delete;
     DefaultPrinter& operator=(const DefaultPrinter&) = delete;
-    void BeginDoc() override;
-    void NewPage() override;
-    void SetFontSize(int points) override;
-    void TextOut(int x, int y, const std::string& text) override;
-    void EndDoc() override;
+    void beginDoc() override;
+    void newPage() override;
+    void setFontSize(int points) override;
+    void textOut(int x, int y, const std::string& text) override;
+    void endDoc() override;
+
+    static std::unique_ptr<QPagedPaintDevice> openDefaultPrinter();
 
 private:
+    [[noreturn]] void giveUp();
+
     struct Job;
-    std::unique_ptr<Job> m_job; // the job being printed, between BeginDoc and EndDoc
+    DeviceOpener m_open;
+    std::unique_ptr<Job> m_job; // the job being printed, between beginDoc and endDoc
 };
 
 } // namespace platform

@@ -5,8 +5,6 @@
 
 #include "core/Error.h"
 
-#include <QtGlobal>
-
 #if defined(_WIN32)
 #include <QFile>
 #include <QSaveFile>
@@ -252,7 +250,9 @@ bool rewriteInPlace(const std::string& target, const std::string& content)
 void WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path)
 {
-    const auto unableToWrite = [&path]() { return EError(QT_TRANSLATE_NOOP("Quorvel", "Unable to write to %1"), {path}); };
+    //: Error box when the results file cannot be written (on the closing screen); %1 is the
+    //: file's full path.
+    const auto unableToWrite = [&path]() { return GameError(TRANSLATABLE("Quorvel", "Unable to write to %1"), {path}); };
 
 #if defined(_WIN32)
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));

@@ -23,7 +23,7 @@ std::string updateProfileText(std::string_view content, std::string_view section
 // then renamed over it), so a crash or a full disk never leaves a torn file. Where the folder
 // takes no new file but the file itself may be written, the file is rewritten in place, as
 // the system's profile call would. A symbolic link is followed. A failure (folder or file not writable, disk full, a folder of that name)
-// raises std::runtime_error "Unable to write to <path>".
+// raises GameError "Unable to write to <path>".
 void WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path);
 

@@ -3,14 +3,10 @@
 
 #include "Translation.h"
 
-#include "Cp1252.h"
-
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-#include <string>
 
 namespace platform {
 
@@ -26,19 +22,9 @@ void installTranslations(QCoreApplication& application)
         QCoreApplication::installTranslator(qt);
 }
 
-Text translateText(std::string_view english)
+Text translateText(const Translatable& text)
 {
-    const std::string source(english);
-    return toCp1252(QCoreApplication::translate("Quorvel", source.c_str()));
-}
-
-std::optional<Text> translationOf(std::string_view english)
-{
-    const std::string source(english);
-    const QString translated = QCoreApplication::translate("Quorvel", source.c_str());
-    if (translated == QString::fromUtf8(source.c_str()))
-        return std::nullopt;
-    return toCp1252(translated);
+    return QCoreApplication::translate("Quorvel", text.english, text.role).toStdString();
 }
 
 } // namespace platform

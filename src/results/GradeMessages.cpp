@@ -10,52 +10,69 @@ namespace {
 
 struct Message {
     const char* grade;
-    const char* sentence; // %1 is the player's name
+    Translatable sentence; // %1 is the player's name
 };
 
-constexpr std::array<Message, 13> kMessages = {{
-    {"F ", TRANSLATABLE("Quorvel", "Try again, %1. I know you can do better!")},
-    {"D-", TRANSLATABLE("Quorvel", "Time to study, %1! Try again!")},
-    {"D ", TRANSLATABLE("Quorvel", "Time to study, %1! You can do better!")},
-    {"D+", TRANSLATABLE("Quorvel", "Time to study, %1! You can do it!")},
-    {"C-", TRANSLATABLE("Quorvel", "You can do better, %1. I know you can!")},
-    {"C ", TRANSLATABLE("Quorvel", "You did average, %1. You can do better!")},
-    {"C+", TRANSLATABLE("Quorvel", "You did okay, %1. Try again!")},
-    {"B-", TRANSLATABLE("Quorvel", "You did good, %1. Try again!")},
-    {"B ", TRANSLATABLE("Quorvel", "You did good, %1! You can do better!")},
-    {"B+", TRANSLATABLE("Quorvel", "You did good, %1! Want to try again?")},
-    {"A-", TRANSLATABLE("Quorvel", "You did very good, %1! Try again!")},
-    {"A ", TRANSLATABLE("Quorvel", "You did very well, %1. Good Job!")},
-    {"A+", TRANSLATABLE("Quorvel", "Great job, %1. You did excellent!")},
-}};
+// Room for every message: two lines of 473 px at 16 px, centred on the results screen. The
+// thirteen go from the least praise to the most.
+const std::array<Message, 13>& messages()
+{
+    static const std::array<Message, 13> all = {{
+        //: Results screen, grade F (below 60 %); %1 is the player's name. Least praise of the thirteen.
+        {"F ", TRANSLATABLE("Quorvel", "Try again, %1. I know you can do better!")},
+        //: Results screen, grade D- (60 to 62 %); %1 is the player's name.
+        {"D-", TRANSLATABLE("Quorvel", "Time to study, %1! Try again!")},
+        //: Results screen, grade D (63 to 66 %); %1 is the player's name.
+        {"D ", TRANSLATABLE("Quorvel", "Time to study, %1! You can do better!")},
+        //: Results screen, grade D+ (67 to 69 %); %1 is the player's name.
+        {"D+", TRANSLATABLE("Quorvel", "Time to study, %1! You can do it!")},
+        //: Results screen, grade C- (70 to 72 %); %1 is the player's name.
+        {"C-", TRANSLATABLE("Quorvel", "You can do better, %1. I know you can!")},
+        //: Results screen, grade C (73 to 76 %); %1 is the player's name.
+        {"C ", TRANSLATABLE("Quorvel", "You did average, %1. You can do better!")},
+        //: Results screen, grade C+ (77 to 79 %); %1 is the player's name. A little more praise than C.
+        {"C+", TRANSLATABLE("Quorvel", "You did okay, %1. Try again!")},
+        //: Results screen, grade B- (80 to 82 %); %1 is the player's name.
+        {"B-", TRANSLATABLE("Quorvel", "You did good, %1. Try again!")},
+        //: Results screen, grade B (83 to 86 %); %1 is the player's name.
+        {"B ", TRANSLATABLE("Quorvel", "You did good, %1! You can do better!")},
+        //: Results screen, grade B+ (87 to 89 %); %1 is the player's name.
+        {"B+", TRANSLATABLE("Quorvel", "You did good, %1! Want to try again?")},
+        //: Results screen, grade A- (90 to 92 %); %1 is the player's name.
+        {"A-", TRANSLATABLE("Quorvel", "You did very good, %1! Try again!")},
+        //: Results screen, grade A (93 to 99 %); %1 is the player's name.
+        {"A ", TRANSLATABLE("Quorvel", "You did very well, %1. Good Job!")},
+        //: Results screen, grade A+ (every answer right); %1 is the player's name. Most praise of the thirteen.
+        {"A+", TRANSLATABLE("Quorvel", "Great job, %1. You did excellent!")},
+    }};
+    return all;
+}
 
 } // namespace
 
-std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const TTranslate& translation)
+std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const Translator& translate)
 {
-    for (const Message& message : kMessages) {
+    for (const Message& message : messages()) {
         if (grade == message.grade)
-            return fillIn(translation(message.sentence), {playerName});
+            return fillIn(translate(message.sentence), {playerName});
     }
     return std::nullopt;
 }
 
-Text correctAnswersCaption(std::int32_t correct, const TTranslate& translation)
+const TotalsFormats& resultsTotalsFormats()
 {
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Correct: %1")), {std::to_string(correct)});
-}
-
-Text wrongAnswersCaption(std::int32_t wrong, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Wrong : %1")), {std::to_string(wrong)});
-}
-
-Text scoreAnswersCaption(std::int32_t score, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Score  : %1%")), {std::to_string(score)});
-}
-
-Text gradeAnswersCaption(const Text& grade, const TTranslate& translation)
-{
-    return fillIn(translation(TRANSLATABLE("Quorvel", "Grade : %1")), {grade});
+    static const TotalsFormats formats{
+        //: Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.
+        TRANSLATABLE("Quorvel", "Score  : %1%", "results screen"),
+        //: Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to
+        //: the number of wrong answers.
+        TRANSLATABLE("Quorvel", "Correct: %1", "results screen"),
+        //: Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to
+        //: the window's edge.
+        TRANSLATABLE("Quorvel", "Wrong : %1", "results screen"),
+        //: Results screen, the final grade ("A+" to "F ", or "N" when nothing was answered). Room:
+        //: 212 px at 16 px bold, up to the window's edge.
+        TRANSLATABLE("Quorvel", "Grade : %1", "results screen"),
+    };
+    return formats;
 }

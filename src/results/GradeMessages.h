@@ -4,17 +4,14 @@
 #pragma once
 
 #include "core/Translate.h"
-#include "game/SessionState.h"
+#include "game/Totals.h"
 
 #include <optional>
 
 // The message of the results screen: the player's name in a sentence chosen by the grade,
 // the sentence translated before the name goes in. "N" (no answer yet) and any other text
 // have none.
-std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const TTranslate& translate = keepEnglish);
+std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const Translator& translate = keepEnglish);
 
-// The texts of the results screen's labels.
-Text correctAnswersCaption(std::int32_t correct, const TTranslate& translate = keepEnglish);
-Text wrongAnswersCaption(std::int32_t wrong, const TTranslate& translate = keepEnglish);
-Text scoreAnswersCaption(std::int32_t score, const TTranslate& translate = keepEnglish);
-Text gradeAnswersCaption(const Text& grade, const TTranslate& translate = keepEnglish);
+// The results screen's labels: "Correct: 3", "Wrong : 3", "Score  : 50%", "Grade : F ".
+const TotalsFormats& resultsTotalsFormats();

@@ -22,18 +22,22 @@ constexpr int slotY(int slot)
 
 } // namespace
 
-std::vector<TPrintItem> BuildReport(const TSessionState& s, const TTranslate& translation)
+std::vector<PrintItem> BuildReport(const TSessionState& s, const Translator& translate)
 {
     const int answered = s.QuestionNo - 1;
     const int rows = answered / 3 + (answered % 3 != 0 ? 1 : 0);
 
-    std::vector<TPrintItem> items;
+    std::vector<PrintItem> items;
     items.reserve(static_cast<std::size_t>(3 + 3 * answered));
+    //: The printed report's first line; %1 is the player's name, %2 the number of questions
+    //: answered. The page is wide: room is no concern.
     items.push_back({kLeft, slotY(0),
-                     fillIn(translation(TRANSLATABLE("Quorvel", "Quorvel Results for %1!     Total Questions: %2")),
+                     fillIn(translate(TRANSLATABLE("Quorvel", "Quorvel Results for %1!     Total Questions: %2")),
                             {s.PlayerName, std::to_string(answered)})});
+    //: The printed report's second line: right and wrong answers, the score in percent and the
+    //: grade ("A+" to "F ", or "N"). The page is wide: room is no concern.
     items.push_back({kLeft, slotY(1),
-                     fillIn(translation(TRANSLATABLE("Quorvel", "Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4")),
+                     fillIn(translate(TRANSLATABLE("Quorvel", "Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4")),
                             {std::to_string(s.CorrectCount), std::to_string(s.WrongCount), std::to_string(s.Score),
                              s.Grade})});
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 // One line of text of the printed report, its top-left corner in printer device pixels.
-struct TPrintItem {
-    int X = 0;
-    int Y = 0;
-    std::string Text;
-    bool operator==(const TPrintItem&) const = default;
+struct PrintItem {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    bool operator==(const PrintItem&) const = default;
 };
 
 // The report, from the session record alone: the header, the summary, every answered
 // question in three columns filled top to bottom (mark, number, question and answer), and
 // the grade message below them. The header and the summary are in the language of the
 // translation; questions, answers and marks never change.
-std::vector<TPrintItem> BuildReport(const TSessionState& session, const TTranslate& translate = keepEnglish);
+std::vector<PrintItem> BuildReport(const TSessionState& session, const Translator& translate = keepEnglish);

@@ -8,11 +8,14 @@
 #include <functional>
 #include <string_view>
 
-// Writes one key of an INI file: (section, key, value, path).
-using TProfileWrite =
+// Writes one key of an INI file: (section, key, value, path). Section, key and value are the
+// file's own bytes.
+using ProfileWrite =
     std::function<void(std::string_view section, std::string_view key, std::string_view value, const Text& path)>;
 
 // Writes every answered question to the results file in its folder, one key at a
 // time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.
-// Nothing is written, and no file is created, when no question was answered.
-void saveResultsFile(const TSessionState& session, const TProfileWrite& write);
+// The file is Windows-1252: questions, answers and marks are digits, signs and the division
+// sign (the byte 0xF7). Nothing is written, and no file is created, when no question was
+// answered.
+void saveResultsFile(const TSessionState& session, const ProfileWrite& write);

@@ -7,7 +7,7 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
-const char* const TAnnouncer::kNotificationName = "QuorvelNotification";
+const char* const Announcer::kNotificationName = "QuorvelNotification";
 
 namespace {
 
@@ -20,14 +20,14 @@ public:
 QAccessibleInterface* notificationFactory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget && widget->objectName() == QLatin1String(TAnnouncer::kNotificationName))
+    if (widget && widget->objectName() == QLatin1String(Announcer::kNotificationName))
         return new NotificationAccessible(widget);
     return nullptr;
 }
 
 } // namespace
 
-TAnnouncer::TAnnouncer(QWidget* window) : QObject(window)
+Announcer::Announcer(QWidget* window) : QObject(window)
 {
     static const bool installed = [] {
         QAccessible::installFactory(notificationFactory);
@@ -45,17 +45,17 @@ TAnnouncer::TAnnouncer(QWidget* window) : QObject(window)
     }
 }
 
-void TAnnouncer::say(const QString& text)
+void Announcer::say(const QString& text)
 {
     const QString said = text.trimmed();
     if (said.isEmpty())
         return;
     if (m_queue.isEmpty())
-        QTimer::singleShot(0, this, &TAnnouncer::speak);
+        QTimer::singleShot(0, this, &Announcer::speak);
     m_queue.append(said);
 }
 
-void TAnnouncer::speak()
+void Announcer::speak()
 {
     if (m_queue.isEmpty())
         return;

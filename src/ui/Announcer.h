@@ -13,10 +13,10 @@
 // event. Texts said within one handler are spoken together, in order, once the handler is
 // done, so that none of them is cut off by the next. Nothing is drawn and the focus never
 // moves.
-class TAnnouncer : public QObject {
+class Announcer : public QObject {
     Q_OBJECT
 public:
-    explicit TAnnouncer(QWidget* window);
+    explicit Announcer(QWidget* window);
 
     // Queues a text; empty texts are left out.
     void say(const QString& text);

@@ -3,12 +3,13 @@
 
 #include "Controls.h"
 
-#include "platform/Cp1252.h"
-
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
@@ -20,7 +21,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
 void TLabel::setInitialCaption(const Text& caption)
 {
     m_caption = caption;
-    setText(platform::fromCp1252(caption));
+    setText(QString::fromStdString(caption));
 }
 
 void TLabel::setCaption(const Text& caption)
@@ -28,7 +29,7 @@ void TLabel::setCaption(const Text& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    setText(platform::fromCp1252(caption));
+    setText(QString::fromStdString(caption));
     fitToText();
     // Tools that follow the accessible tree see the new text. Screen readers such as Orca do
     // not speak a label's name change; the window says what matters through its announcer.
@@ -84,4 +85,41 @@ TBitBtn::TBitBtn(Kind kind, QWidget* parent) : QPushButton(parent)
 {
     setIcon(glyphFor(kind));
     setIconSize(QSize(14, 14));
+}
+
+namespace {
+
+// Qt takes a click on a check box or radio button, and reports its accessible extent, by
+// the style's click rectangle: the indicator and the text. This style makes it the whole box.
+class WholeBoxStyle final : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+QStyle* wholeBoxStyle()
+{
+    // One for the whole program; widgets keep only a guarded pointer to their style.
+    static WholeBoxStyle* style = [] {
+        auto* made = new WholeBoxStyle;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
+}
+
+} // namespace
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setStyle(wholeBoxStyle());
+}
+
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
+{
+    setStyle(wholeBoxStyle());
 }

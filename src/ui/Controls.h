@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/SessionState.h"
+#include "core/Text.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,26 +12,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-// The window's kinds of control. Most are Qt's own; the label and the bitmap button
-// add the behaviour the game's screens rely on.
+class QStyle;
+
+// The window's kinds of control. Most are Qt's own; the label, the bitmap button and the
+// check and radio boxes add the behaviour the game's screens rely on.
 
 using TButton = QPushButton;
-using TCheckBox = QCheckBox;
-using TRadioButton = QRadioButton;
 using TEdit = QLineEdit;
 using TMemo = QPlainTextEdit;
 using TImage = QLabel;
 
-// A label whose caption is a Windows-1252 text. When the caption changes the label fits
-// its size to the text, keeping its left edge; a word-wrapping label keeps its width and
-// fits its height, and a label held at full width keeps its width too.
+// A label whose caption is a UTF-8 text. When the caption changes the label fits its size
+// to the text, keeping its left edge; a word-wrapping label keeps its width and fits its
+// height, and a label held at full width keeps its width too.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent);
 
+    const Text& Caption() const { return m_caption; }
     void setCaption(const Text& caption);
-    const Text& caption() const { return m_caption; }
 
     // The caption given by the form, shown as it is without fitting the size.
     void setInitialCaption(const Text& caption);
@@ -52,4 +52,19 @@ class TBitBtn : public QPushButton {
 public:
     enum class Kind { Ok, Cancel };
     TBitBtn(Kind kind, QWidget* parent);
+};
+
+// A check box and a radio button that a click anywhere in their box chooses, not only on the
+// indicator and the text, and whose accessible extent is the whole box. A press that is
+// released outside the box does nothing, as with any button.
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent);
+};
+
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget* parent);
 };

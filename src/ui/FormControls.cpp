@@ -1,52 +1,40 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's controls, as the form describes them: names, places, fonts, colours,
-// captions, hints, tab order and visibility at start. Later controls lie above earlier
-// ones, so labels and pictures come first and windowed controls after them.
+// The window's controls: names, places, fonts, colours, captions, hints, tab order and
+// visibility at start. Later controls lie above earlier ones, so labels and pictures come
+// first and windowed controls after them. Each text carries, for the translators, where it
+// shows and the room it has: a button's caption has its width less the frame (and less the
+// glyph of an OK or Exit button with one), a check box's or radio button's text its width
+// less the box it is ticked in, and a hint the status line's message panel, about 390 px at
+// 11 px.
 
+#include "FormLook.h"
 #include "HelpText.h"
 #include "Pictures.h"
 #include "TForm1.h"
-#include "platform/Cp1252.h"
 #include "platform/Translation.h"
 
-#include <QtGlobal>
 #include <QFont>
 #include <QPalette>
 
+#include <optional>
 #include <type_traits>
 
 namespace {
 
-const QColor clWhite(255, 255, 255);
-const QColor clBlack(0, 0, 0);
-const QColor clAqua(0, 255, 255);
-const QColor clLime(0, 255, 0);
-const QColor clYellow(255, 255, 0);
-const QColor clMaroon(128, 0, 0);
-const QColor clWindowText(0, 0, 0);
-const QColor kSlateBlue(128, 128, 192); // 12615808 in the form's colour encoding
-
-struct FontSpec {
-    QColor colour;
-    int pixels;
-    bool bold = false;
-    const char* face = "MS Sans Serif";
-};
-
-const FontSpec kWindowFont{clWhite, 11};
+using look::FontSpec;
 
 // Whose colour a caption is drawn in. A standard push button draws its caption in the
 // system's button-text colour whatever its font colour says; a bitmap button, a label and
 // the other controls draw it in their font colour.
 enum class CaptionColour { Font, System };
 
-void applyFont(QWidget* control, const FontSpec& look, CaptionColour caption = CaptionColour::Font)
+void applyFont(QWidget* control, const FontSpec& spec, CaptionColour caption = CaptionColour::Font)
 {
-    QFont font(QString::fromLatin1(look.face));
-    font.setPixelSize(look.pixels);
-    font.setBold(look.bold);
+    QFont font(QString::fromLatin1(spec.face));
+    font.setPixelSize(spec.pixels);
+    font.setBold(spec.bold);
     control->setFont(font);
     if (caption == CaptionColour::System)
         return;
@@ -54,27 +42,27 @@ void applyFont(QWidget* control, const FontSpec& look, CaptionColour caption = C
     QPalette palette = control->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(group, role, look.colour);
+            palette.setColor(group, role, spec.colour);
     }
     control->setPalette(palette);
 }
 
-// A text of the form in the player's language.
-QString translated(const char* english)
+// A text of the window in the player's language.
+QString translated(const Translatable& text)
 {
-    return platform::fromCp1252(platform::translateText(english));
+    return QString::fromStdString(platform::translateText(text));
 }
 
 template <class Control>
-Control* place(Control* control, const char* name, int left, int top, int width, int height)
+Control* place(Control* control, const char* name, QRect box)
 {
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
+    control->setGeometry(box);
     return control;
 }
 
 // The hint shows on the status line and is the control's accessible description.
-void setHint(QWidget* control, const char* hint)
+void setHint(QWidget* control, const Translatable& hint)
 {
     control->setStatusTip(translated(hint));
     control->setAccessibleDescription(translated(hint));
@@ -83,27 +71,41 @@ void setHint(QWidget* control, const char* hint)
 enum class Align { Left, Centre };
 enum class Wrap { No, Yes };
 
-TLabel* label(QWidget* form, const char* name, QRect box, const Text& caption, const FontSpec& font,
+// A label with a text of its own.
+TLabel* label(QWidget* form, const char* name, QRect box, const Translatable& caption, const FontSpec& font,
               Align align = Align::Left, Wrap wrap = Wrap::No)
 {
-    auto* control = place(new TLabel(form), name, box.x(), box.y(), box.width(), box.height());
+    auto* control = place(new TLabel(form), name, box);
     applyFont(control, font);
     control->setAlignment((align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     control->setWordWrap(wrap == Wrap::Yes);
-    // The names the form gives the labels that handlers fill are not texts to translate.
-    control->setInitialCaption(caption.empty() || caption == name ? caption : platform::translateText(caption));
+    control->setInitialCaption(platform::translateText(caption));
+    return control;
+}
+
+// A label that a handler fills; until then it holds its own name, which never shows, or
+// nothing (an echo of what is typed).
+enum class Initially { Name, Empty };
+TLabel* filledLabel(QWidget* form, const char* name, QRect box, const FontSpec& font, Align align = Align::Left,
+                    Wrap wrap = Wrap::No, Initially initially = Initially::Name)
+{
+    auto* control = place(new TLabel(form), name, box);
+    applyFont(control, font);
+    control->setAlignment((align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    control->setWordWrap(wrap == Wrap::Yes);
+    control->setInitialCaption(initially == Initially::Name ? Text(name) : Text());
     return control;
 }
 
 template <class Button>
-Button* button(Button* control, const char* name, QRect box, const Text& caption, const FontSpec& font,
-               const char* hint)
+Button* button(Button* control, const char* name, QRect box, const Translatable& caption, const FontSpec& font,
+               std::optional<Translatable> hint)
 {
-    place(control, name, box.x(), box.y(), box.width(), box.height());
+    place(control, name, box);
     applyFont(control, font, std::is_same_v<Button, TButton> ? CaptionColour::System : CaptionColour::Font);
-    control->setText(translated(caption.c_str()));
+    control->setText(translated(caption));
     if (hint)
-        setHint(control, hint);
+        setHint(control, *hint);
     return control;
 }
 
@@ -112,32 +114,46 @@ Button* button(Button* control, const char* name, QRect box, const Text& caption
 void TForm1::createControls()
 {
     // The question lies beneath the two pictures, which lie beneath everything else.
-    Prob = label(this, "Prob", {0, 0, 474, 55}, "Prob", {clAqua, 48, false, "Arial"}, Align::Centre);
+    Prob = filledLabel(this, "Prob", {0, 0, 474, 55}, look::kQuestionFont, Align::Centre);
     Prob->setHeldFullWidth(true);
 
-    Image1 = place(new TImage(this), "Image1", 0, 0, 105, 55);
-    Image1->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorvel", "Quorvel picture")));
+    //: Accessible name of the two pictures in the top corners of the window.
+    const Translatable picture = TRANSLATABLE("Quorvel", "Quorvel picture");
+    Image1 = place(new TImage(this), "Image1", {0, 0, 105, 55});
+    Image1->setAccessibleName(translated(picture));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2 = place(new TImage(this), "Image2", 366, 0, 107, 55);
-    Image2->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorvel", "Quorvel picture")));
+    Image2 = place(new TImage(this), "Image2", {366, 0, 107, 55});
+    Image2->setAccessibleName(translated(picture));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showPicturesForScreen();
 
     createTitleAndHelp();
     createNameAndSetup();
     createQuizAndResults();
-
-    NStatusLine1 = new TNStatusLine(this, m_services.clock);
-    NStatusLine1->setObjectName(QStringLiteral("NStatusLine1"));
-    NStatusLine1->SetShowDate(false);
-    NStatusLine1->SetiForeColor(QColor(0, 0, 128)); // clNavy
-    NStatusLine1->SetColor(kSlateBlue);
-    applyFont(NStatusLine1, {clLime, 11});
+    createComponents();
 
     chainTabOrder({Quit, Start, BitBtn3, CheckBox1, CheckBox2, CheckBox3, CheckBox4, SubBtn,
                  RadioButton1, RadioButton2, RadioButton6, RadioButton3, RadioButton4, RadioButton5, ONum, NumBtn,
                  CheckBox5, CheckBox6, CheckBox7, CheckBox8, TimeBtn, ExtBtn, NoBtn, ResBtn, PrtBtn,
                  CheckBox9, CheckBox10, HlpBtn, ClsHlp, Memo1});
+}
+
+void TForm1::createComponents()
+{
+    NStatusLine1 = new TNStatusLine(this, m_services.clock, m_services.makeTicker);
+    NStatusLine1->setObjectName(QStringLiteral("NStatusLine1"));
+    NStatusLine1->setShowDate(false);
+    NStatusLine1->setiForeColor(look::kNavy);
+    NStatusLine1->setColor(look::kSlateBlue);
+    applyFont(NStatusLine1, look::kStatusLineFont);
+
+    Alarm1 = new TAlarm(this, m_services.clock, m_services.makeTicker);
+    Alarm1->setObjectName(QStringLiteral("Alarm1"));
+    Alarm1->setEnabled(false);
+    Alarm1->setHour(1);
+    Alarm1->setMinute(1);
+    Alarm1->setSecond(1);
+    Alarm1->AmPm = TAmPm::am;
 }
 
 void TForm1::showPicturesForScreen()
@@ -149,50 +165,69 @@ void TForm1::showPicturesForScreen()
 
 void TForm1::createTitleAndHelp()
 {
-    Label1 = label(this, "Label1", {104, 0, 262, 55}, QT_TRANSLATE_NOOP("Quorvel", "Quorvel"), {clAqua, 48, false, "CaflischScript Regular"},
+    //: Title screen: the game's name in large script across the top. Room: 262 px at 48 px.
+    Label1 = label(this, "Label1", {104, 0, 262, 55}, TRANSLATABLE("Quorvel", "Quorvel"), look::kTitleFont, Align::Centre);
+    //: Title screen, under the name. Room: 475 px at 16 px.
+    Label2 = label(this, "Label2", {-2, 56, 475, 23}, TRANSLATABLE("Quorvel", "Version 3.1"), look::kVersionFont,
                    Align::Centre);
-    Label2 = label(this, "Label2", {-2, 56, 475, 23}, QT_TRANSLATE_NOOP("Quorvel", "Version 3.1"), {clLime, 16, false, "Comic Sans MS"},
-                   Align::Centre);
+    //: Title screen, the line above the buttons. "Ombrel" is the name of the makers and stays as it is.
+    //: Room: 473 px at 15 px, one line.
     OmbLine = label(this, "OmbLine", {0, 80, 473, 20},
-                    QT_TRANSLATE_NOOP("Quorvel", "Another educational postcardware program from the \"Ombrel\"."),
-                    {clAqua, 15, false, "Comic Sans MS"}, Align::Centre);
+                    TRANSLATABLE("Quorvel", "Another educational postcardware program from the \"Ombrel\"."),
+                    look::kOmbrelFont, Align::Centre);
 
     // Name screen labels are created here too, with the other labels, beneath the buttons.
-    Label3 = label(this, "Label3", {102, 0, 269, 20}, QT_TRANSLATE_NOOP("Quorvel", "Please Type Your Name:"), {clWindowText, 16, true},
+    //: Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.
+    Label3 = label(this, "Label3", {102, 0, 269, 20}, TRANSLATABLE("Quorvel", "Please Type Your Name:"),
+                   look::kNamePromptFont, Align::Centre);
+    Label4 = filledLabel(this, "Label4", {180, 52, 6, 20}, look::kNameEchoFont, Align::Left, Wrap::No, Initially::Empty);
+    //: Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.
+    Label5 = label(this, "Label5", {2, 111, 471, 16},
+                   TRANSLATABLE("Quorvel", "Press [ENTER] when you are finished typing your name."), look::kNameHintFont,
                    Align::Centre);
-    Label4 = label(this, "Label4", {180, 52, 6, 20}, "", {clYellow, 16, true});
-    Label5 = label(this, "Label5", {2, 111, 471, 16}, QT_TRANSLATE_NOOP("Quorvel", "Press [ENTER] when you are finished typing your name."),
-                   {clWhite, 13}, Align::Centre);
-    Subject = label(this, "Subject", {100, 0, 273, 19}, QT_TRANSLATE_NOOP("Quorvel", "Select the subjects for this session:"),
-                    {clLime, 11, true}, Align::Centre, Wrap::Yes);
-    Number = label(this, "Number", {100, 0, 273, 17}, QT_TRANSLATE_NOOP("Quorvel", "What numbers should we study?"), {clLime, 11, true},
-                   Align::Centre, Wrap::Yes);
-    Time = label(this, "Time", {100, 2, 273, 17}, QT_TRANSLATE_NOOP("Quorvel", "Time Limit for each answer:"), {clLime, 11, true}, Align::Centre,
-                 Wrap::Yes);
-    Label6 = label(this, "Label6", {212, 64, 9, 37}, "", {clWhite, 32});
-    Crt = label(this, "Crt", {12, 110, 55, 16}, "Crt", {clWhite, 13, true});
-    Wrn = label(this, "Wrn", {110, 110, 54, 16}, "Wrn", {clWhite, 13, true});
-    Scr = label(this, "Scr", {290, 110, 50, 16}, "Scr", {clWhite, 13, true});
-    Grd = label(this, "Grd", {390, 110, 48, 16}, "Grd", {clWhite, 13, true});
-    CorAns = label(this, "CorAns", {124, 10, 70, 20}, "CorAns", {clLime, 16, true});
-    WrnAns = label(this, "WrnAns", {262, 10, 68, 20}, "WrnAns", {clMaroon, 16, true});
-    ScrAns = label(this, "ScrAns", {124, 44, 63, 20}, "ScrAns", {clYellow, 16, true});
-    GrdAns = label(this, "GrdAns", {262, 44, 61, 20}, "GrdAns", {clWhite, 16, true});
-    ResName = label(this, "ResName", {0, 79, 475, 20}, "ResName", {clWhite, 16}, Align::Centre, Wrap::Yes);
-    Label7 = label(this, "Label7", {100, 0, 272, 93}, QT_TRANSLATE_NOOP("Quorvel", "Thanks for playing Quorvel!"), {clYellow, 32}, Align::Centre,
-                   Wrap::Yes);
+    //: Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.
+    Subject = label(this, "Subject", {100, 0, 273, 19}, TRANSLATABLE("Quorvel", "Select the subjects for this session:"),
+                    look::kSetupPromptFont, Align::Centre, Wrap::Yes);
+    //: Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.
+    Number = label(this, "Number", {100, 0, 273, 17}, TRANSLATABLE("Quorvel", "What numbers should we study?"),
+                   look::kSetupPromptFont, Align::Centre, Wrap::Yes);
+    //: Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.
+    Time = label(this, "Time", {100, 2, 273, 17}, TRANSLATABLE("Quorvel", "Time Limit for each answer:"),
+                 look::kSetupPromptFont, Align::Centre, Wrap::Yes);
+    Label6 = filledLabel(this, "Label6", {212, 64, 9, 37}, look::kAnswerFont, Align::Left, Wrap::No, Initially::Empty);
+    Crt = filledLabel(this, "Crt", {12, 110, 55, 16}, look::kTotalsFont);
+    Wrn = filledLabel(this, "Wrn", {110, 110, 54, 16}, look::kTotalsFont);
+    Scr = filledLabel(this, "Scr", {290, 110, 50, 16}, look::kTotalsFont);
+    Grd = filledLabel(this, "Grd", {390, 110, 48, 16}, look::kTotalsFont);
+    CorAns = filledLabel(this, "CorAns", {124, 10, 70, 20}, look::kCorrectTotalFont);
+    WrnAns = filledLabel(this, "WrnAns", {262, 10, 68, 20}, look::kWrongTotalFont);
+    ScrAns = filledLabel(this, "ScrAns", {124, 44, 63, 20}, look::kScoreTotalFont);
+    GrdAns = filledLabel(this, "GrdAns", {262, 44, 61, 20}, look::kGradeTotalFont);
+    ResName = filledLabel(this, "ResName", {0, 79, 475, 20}, look::kGradeMessageFont, Align::Centre, Wrap::Yes);
+    //: Closing screen, the only text. Room: 272 px at 32 px, two lines.
+    Label7 = label(this, "Label7", {100, 0, 272, 93}, TRANSLATABLE("Quorvel", "Thanks for playing Quorvel!"),
+                   look::kClosingFont, Align::Centre, Wrap::Yes);
 
-    Start = button(new TBitBtn(TBitBtn::Kind::Ok, this), "Start", {30, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "Start"), {clBlack, 16, true},
-                   QT_TRANSLATE_NOOP("Quorvel", "Click here to START"));
-    HlpBtn = button(new TButton(this), "HlpBtn", {196, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "Help"), {clWhite, 16, true},
-                    QT_TRANSLATE_NOOP("Quorvel", "Click here for HELP."));
-    Quit = button(new TBitBtn(TBitBtn::Kind::Cancel, this), "Quit", {364, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "Exit"),
-                  {clBlack, 16, true}, QT_TRANSLATE_NOOP("Quorvel", "Click here to EXIT"));
+    //: Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.
+    Start = button(new TBitBtn(TBitBtn::Kind::Ok, this), "Start", {30, 104, 75, 25}, TRANSLATABLE("Quorvel", "Start"),
+                   look::kBlackButtonFont,
+                   //: Status line over the title screen's Start button.
+                   TRANSLATABLE("Quorvel", "Click here to START"));
+    //: Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.
+    HlpBtn = button(new TButton(this), "HlpBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "Help", "title screen button"),
+                    look::kWhiteButtonFont,
+                    //: Status line over the title screen's Help button.
+                    TRANSLATABLE("Quorvel", "Click here for HELP."));
+    //: Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.
+    Quit = button(new TBitBtn(TBitBtn::Kind::Cancel, this), "Quit", {364, 104, 75, 25},
+                  TRANSLATABLE("Quorvel", "Exit", "title screen: ends the program"), look::kBlackButtonFont,
+                  //: Status line over the title screen's Exit button.
+                  TRANSLATABLE("Quorvel", "Click here to EXIT"));
 
-    Memo1 = place(new TMemo(this), "Memo1", 0, 0, 475, 97);
-    applyFont(Memo1, kWindowFont);
+    Memo1 = place(new TMemo(this), "Memo1", {0, 0, 475, 97});
+    applyFont(Memo1, look::kWindowFont);
     QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, kSlateBlue);
+    memoPalette.setColor(QPalette::Base, look::kSlateBlue);
     Memo1->setPalette(memoPalette);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -200,78 +235,157 @@ void TForm1::createTitleAndHelp()
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setPlainText(platform::fromCp1252(helpText(platform::translateText)));
+    Memo1->setPlainText(QString::fromStdString(helpText(platform::translateText)));
     Memo1->moveCursor(QTextCursor::Start);
-    Memo1->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorvel", "Help")));
-    ClsHlp = button(new TButton(this), "ClsHlp", {196, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "Exit"), {clWhite, 16, true}, nullptr);
+    //: Help screen: what a screen reader calls the field that holds the instructions.
+    Memo1->setAccessibleName(translated(TRANSLATABLE("Quorvel", "Help", "the instructions' field")));
+    //: Help screen, the button back to the title screen. Room: 67 px at 16 px bold.
+    ClsHlp = button(new TButton(this), "ClsHlp", {196, 104, 75, 25},
+                    TRANSLATABLE("Quorvel", "Exit", "help screen: back to the title screen"), look::kWhiteButtonFont,
+                    std::nullopt);
 }
 
 void TForm1::createNameAndSetup()
 {
-    const FontSpec boxFont{clWindowText, 13, true};
-    CheckBox1 = button(new TCheckBox(this), "CheckBox1", {172, 20, 119, 17}, QT_TRANSLATE_NOOP("Quorvel", "Addition ( + )"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose addition."));
-    CheckBox2 = button(new TCheckBox(this), "CheckBox2", {172, 38, 129, 17}, QT_TRANSLATE_NOOP("Quorvel", "Subtraction ( - )"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose subtraction."));
-    CheckBox3 = button(new TCheckBox(this), "CheckBox3", {172, 56, 145, 17}, QT_TRANSLATE_NOOP("Quorvel", "Multiplication ( x )"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose multiplication."));
-    CheckBox4 = button(new TCheckBox(this), "CheckBox4", {172, 74, 145, 17}, QT_TRANSLATE_NOOP("Quorvel", "Division ( \xC3\xB7 )"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose division."));
-    SubBtn = button(new TButton(this), "SubBtn", {196, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "OK"), {clLime, 16, true},
-                    QT_TRANSLATE_NOOP("Quorvel", "Click here to enter your SUBJECT(S)."));
+    //: Subjects screen, a check box. Room: 99 px at 13 px bold.
+    CheckBox1 = button(new TCheckBox(this), "CheckBox1", {172, 20, 119, 17}, TRANSLATABLE("Quorvel", "Addition ( + )"),
+                       look::kChoiceFont,
+                       //: Status line over the Addition check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose addition."));
+    //: Subjects screen, a check box. Room: 109 px at 13 px bold.
+    CheckBox2 = button(new TCheckBox(this), "CheckBox2", {172, 38, 129, 17}, TRANSLATABLE("Quorvel", "Subtraction ( - )"),
+                       look::kChoiceFont,
+                       //: Status line over the Subtraction check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose subtraction."));
+    //: Subjects screen, a check box. Room: 125 px at 13 px bold.
+    CheckBox3 = button(new TCheckBox(this), "CheckBox3", {172, 56, 145, 17},
+                       TRANSLATABLE("Quorvel", "Multiplication ( x )"), look::kChoiceFont,
+                       //: Status line over the Multiplication check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose multiplication."));
+    //: Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.
+    CheckBox4 = button(new TCheckBox(this), "CheckBox4", {172, 74, 145, 17}, TRANSLATABLE("Quorvel", "Division ( ÷ )"),
+                       look::kChoiceFont,
+                       //: Status line over the Division check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose division."));
+    //: Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.
+    SubBtn = button(new TButton(this), "SubBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "OK", "subjects screen"),
+                    look::kLimeButtonFont,
+                    //: Status line over the subjects screen's OK button.
+                    TRANSLATABLE("Quorvel", "Click here to enter your SUBJECT(S)."));
 
-    RadioButton1 = button(new TRadioButton(this), "RadioButton1", {108, 20, 133, 17}, QT_TRANSLATE_NOOP("Quorvel", "Numbers 0 - 5 "), boxFont,
-                          QT_TRANSLATE_NOOP("Quorvel", "Click here to choose numbers 0 - 5."));
-    RadioButton2 = button(new TRadioButton(this), "RadioButton2", {108, 44, 131, 17}, QT_TRANSLATE_NOOP("Quorvel", "Numbers 0 - 10"), boxFont,
-                          QT_TRANSLATE_NOOP("Quorvel", "Click here to choose numbers 0 - 10."));
-    RadioButton6 = button(new TRadioButton(this), "RadioButton6", {108, 68, 131, 17}, QT_TRANSLATE_NOOP("Quorvel", "Numbers 0 - 12"), boxFont,
-                          QT_TRANSLATE_NOOP("Quorvel", "Click here to choose numbers 0 - 12."));
-    RadioButton3 = button(new TRadioButton(this), "RadioButton3", {238, 20, 131, 17}, QT_TRANSLATE_NOOP("Quorvel", "Numbers 0 - 15"), boxFont,
-                          QT_TRANSLATE_NOOP("Quorvel", "Click here to choose numbers 0 - 15."));
-    RadioButton4 = button(new TRadioButton(this), "RadioButton4", {238, 44, 131, 17}, QT_TRANSLATE_NOOP("Quorvel", "Numbers 0 - 20"), boxFont,
-                          QT_TRANSLATE_NOOP("Quorvel", "Click here to choose numbers 0 - 20."));
-    RadioButton5 = button(new TRadioButton(this), "RadioButton5", {238, 68, 70, 17}, QT_TRANSLATE_NOOP("Quorvel", "Other : "), boxFont,
-                          QT_TRANSLATE_NOOP("Quorvel", "Click here to choose your own number."));
-    ONum = place(new TEdit(this), "ONum", 310, 62, 33, 24);
-    applyFont(ONum, boxFont);
+    //: Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.
+    RadioButton1 = button(new TRadioButton(this), "RadioButton1", {108, 20, 133, 17},
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 5 "), look::kChoiceFont,
+                          //: Status line over the radio button for numbers 0 to 5.
+                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 5."));
+    //: Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.
+    RadioButton2 = button(new TRadioButton(this), "RadioButton2", {108, 44, 131, 17},
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 10"), look::kChoiceFont,
+                          //: Status line over the radio button for numbers 0 to 10.
+                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 10."));
+    //: Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.
+    RadioButton6 = button(new TRadioButton(this), "RadioButton6", {108, 68, 131, 17},
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 12"), look::kChoiceFont,
+                          //: Status line over the radio button for numbers 0 to 12.
+                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 12."));
+    //: Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.
+    RadioButton3 = button(new TRadioButton(this), "RadioButton3", {238, 20, 131, 17},
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 15"), look::kChoiceFont,
+                          //: Status line over the radio button for numbers 0 to 15.
+                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 15."));
+    //: Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.
+    RadioButton4 = button(new TRadioButton(this), "RadioButton4", {238, 44, 131, 17},
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 20"), look::kChoiceFont,
+                          //: Status line over the radio button for numbers 0 to 20.
+                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 20."));
+    //: Range screen, the radio button for a number of the player's own, typed in the field to
+    //: its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.
+    RadioButton5 = button(new TRadioButton(this), "RadioButton5", {238, 68, 70, 17}, TRANSLATABLE("Quorvel", "Other : "),
+                          look::kChoiceFont,
+                          //: Status line over the radio button "Other : ".
+                          TRANSLATABLE("Quorvel", "Click here to choose your own number."));
+    ONum = place(new TEdit(this), "ONum", {310, 62, 33, 24});
+    applyFont(ONum, look::kChoiceFont);
     ONum->setMaxLength(2);
     ONum->setEnabled(false);
-    ONum->setAccessibleName(translated(QT_TRANSLATE_NOOP("Quorvel", "Other number")));
-    setHint(ONum, QT_TRANSLATE_NOOP("Quorvel", "Enter another NUMBER here."));
-    NumBtn = button(new TButton(this), "NumBtn", {196, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "OK"), {clWindowText, 16, true},
-                    QT_TRANSLATE_NOOP("Quorvel", "Click here to enter your choice."));
+    //: Range screen: what a screen reader calls the field for a number of the player's own.
+    ONum->setAccessibleName(translated(TRANSLATABLE("Quorvel", "Other number")));
+    //: Status line over the field for a number of the player's own.
+    setHint(ONum, TRANSLATABLE("Quorvel", "Enter another NUMBER here."));
+    //: Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.
+    NumBtn = button(new TButton(this), "NumBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "OK", "range screen"),
+                    look::kDarkButtonFont,
+                    //: Status line over the range screen's OK button.
+                    TRANSLATABLE("Quorvel", "Click here to enter your choice."));
 
-    CheckBox5 = button(new TCheckBox(this), "CheckBox5", {122, 20, 101, 21}, QT_TRANSLATE_NOOP("Quorvel", "5 seconds"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose 5 seconds."));
-    CheckBox6 = button(new TCheckBox(this), "CheckBox6", {122, 44, 97, 17}, QT_TRANSLATE_NOOP("Quorvel", "10 seconds"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose 10 seconds."));
-    CheckBox7 = button(new TCheckBox(this), "CheckBox7", {122, 68, 97, 17}, QT_TRANSLATE_NOOP("Quorvel", "15 seconds"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose 15 seconds."));
-    CheckBox8 = button(new TCheckBox(this), "CheckBox8", {250, 20, 97, 17}, QT_TRANSLATE_NOOP("Quorvel", "30 seconds"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose 30 seconds."));
-    CheckBox9 = button(new TCheckBox(this), "CheckBox9", {250, 44, 97, 17}, QT_TRANSLATE_NOOP("Quorvel", "45 seconds"), boxFont,
-                       QT_TRANSLATE_NOOP("Quorvel", "Click here to choose 45 seconds."));
-    CheckBox10 = button(new TCheckBox(this), "CheckBox10", {250, 68, 97, 17}, QT_TRANSLATE_NOOP("Quorvel", "60 seconds"), boxFont,
-                        QT_TRANSLATE_NOOP("Quorvel", "Click here to choose 60 seconds."));
-    TimeBtn = button(new TButton(this), "TimeBtn", {196, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "OK"), {clWindowText, 16, true},
-                     QT_TRANSLATE_NOOP("Quorvel", "Click here to enter your TIME LIMIT."));
+    //: Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.
+    CheckBox5 = button(new TCheckBox(this), "CheckBox5", {122, 20, 101, 21}, TRANSLATABLE("Quorvel", "5 seconds"),
+                       look::kChoiceFont,
+                       //: Status line over the 5 seconds check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose 5 seconds."));
+    //: Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.
+    CheckBox6 = button(new TCheckBox(this), "CheckBox6", {122, 44, 97, 17}, TRANSLATABLE("Quorvel", "10 seconds"),
+                       look::kChoiceFont,
+                       //: Status line over the 10 seconds check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose 10 seconds."));
+    //: Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.
+    CheckBox7 = button(new TCheckBox(this), "CheckBox7", {122, 68, 97, 17}, TRANSLATABLE("Quorvel", "15 seconds"),
+                       look::kChoiceFont,
+                       //: Status line over the 15 seconds check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose 15 seconds."));
+    //: Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.
+    CheckBox8 = button(new TCheckBox(this), "CheckBox8", {250, 20, 97, 17}, TRANSLATABLE("Quorvel", "30 seconds"),
+                       look::kChoiceFont,
+                       //: Status line over the 30 seconds check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose 30 seconds."));
+    //: Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.
+    CheckBox9 = button(new TCheckBox(this), "CheckBox9", {250, 44, 97, 17}, TRANSLATABLE("Quorvel", "45 seconds"),
+                       look::kChoiceFont,
+                       //: Status line over the 45 seconds check box.
+                       TRANSLATABLE("Quorvel", "Click here to choose 45 seconds."));
+    //: Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.
+    CheckBox10 = button(new TCheckBox(this), "CheckBox10", {250, 68, 97, 17}, TRANSLATABLE("Quorvel", "60 seconds"),
+                        look::kChoiceFont,
+                        //: Status line over the 60 seconds check box.
+                        TRANSLATABLE("Quorvel", "Click here to choose 60 seconds."));
+    //: Time screen, the button that confirms the time and starts the quiz (Enter presses it).
+    //: Room: 67 px at 16 px bold.
+    TimeBtn = button(new TButton(this), "TimeBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "OK", "time screen"),
+                     look::kDarkButtonFont,
+                     //: Status line over the time screen's OK button.
+                     TRANSLATABLE("Quorvel", "Click here to enter your TIME LIMIT."));
 }
 
 void TForm1::createQuizAndResults()
 {
     // NoBtn lies wholly behind ExtBtn, which comes later and so covers it.
-    NoBtn = button(new TButton(this), "NoBtn", {226, 112, 19, 15}, QT_TRANSLATE_NOOP("Quorvel", "Click Here To Send Your Answer"), kWindowFont,
-                   nullptr);
-    NoBtn->setAccessibleDescription(translated(QT_TRANSLATE_NOOP("Quorvel", "Sends the answer; Enter presses it.")));
-    ExtBtn = button(new TButton(this), "ExtBtn", {196, 110, 75, 17}, QT_TRANSLATE_NOOP("Quorvel", "Exit"), {clWindowText, 11},
-                    QT_TRANSLATE_NOOP("Quorvel", "Click here to EXIT."));
+    //: Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.
+    NoBtn = button(new TButton(this), "NoBtn", {226, 112, 19, 15},
+                   TRANSLATABLE("Quorvel", "Click Here To Send Your Answer"), look::kWindowFont, std::nullopt);
+    //: Quiz screen: what a screen reader says of the hidden send button.
+    NoBtn->setAccessibleDescription(translated(TRANSLATABLE("Quorvel", "Sends the answer; Enter presses it.")));
+    //: Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.
+    ExtBtn = button(new TButton(this), "ExtBtn", {196, 110, 75, 17},
+                    TRANSLATABLE("Quorvel", "Exit", "quiz screen: ends the quiz early"), look::kQuizExitFont,
+                    //: Status line over the quiz screen's Exit button.
+                    TRANSLATABLE("Quorvel", "Click here to EXIT.", "quiz screen: ends the quiz early"));
 
-    PrtBtn = button(new TButton(this), "PrtBtn", {30, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "Print"), {clWindowText, 16, true},
-                    QT_TRANSLATE_NOOP("Quorvel", "Click here to PRINT your results."));
-    ResBtn = button(new TBitBtn(TBitBtn::Kind::Ok, this), "ResBtn", {364, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "OK"), {clYellow, 16, true},
-                    QT_TRANSLATE_NOOP("Quorvel", "Click here to EXIT."));
-    BitBtn3 = button(new TBitBtn(TBitBtn::Kind::Ok, this), "BitBtn3", {196, 104, 75, 25}, QT_TRANSLATE_NOOP("Quorvel", "OK"),
-                     {clBlack, 16, true}, QT_TRANSLATE_NOOP("Quorvel", "Click here to close Quorvel."));
+    //: Results screen, the button that prints the report and then goes on to the closing screen.
+    //: Room: 67 px at 16 px bold.
+    PrtBtn = button(new TButton(this), "PrtBtn", {30, 104, 75, 25}, TRANSLATABLE("Quorvel", "Print"),
+                    look::kDarkButtonFont,
+                    //: Status line over the results screen's Print button.
+                    TRANSLATABLE("Quorvel", "Click here to PRINT your results."));
+    //: Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.
+    ResBtn = button(new TBitBtn(TBitBtn::Kind::Ok, this), "ResBtn", {364, 104, 75, 25},
+                    TRANSLATABLE("Quorvel", "OK", "results screen"), look::kYellowButtonFont,
+                    //: Status line over the results screen's OK button.
+                    TRANSLATABLE("Quorvel", "Click here to EXIT.", "results screen: leaves the results"));
+    //: Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.
+    BitBtn3 = button(new TBitBtn(TBitBtn::Kind::Ok, this), "BitBtn3", {196, 104, 75, 25},
+                     TRANSLATABLE("Quorvel", "OK", "closing screen"), look::kBlackButtonFont,
+                     //: Status line over the closing screen's OK button.
+                     TRANSLATABLE("Quorvel", "Click here to close Quorvel."));
 }
 
 void TForm1::chainTabOrder(std::initializer_list<QWidget*> order)

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The results screen and the closing screen.
+// The results screen, the report and the closing screen.
 
 #include "TForm1.h"
-#include "results/GradeMessages.h"
 #include "platform/Printer.h"
 #include "platform/Translation.h"
+#include "results/GradeMessages.h"
 #include "results/Report.h"
 #include "results/ResultsFile.h"
 
@@ -15,42 +15,44 @@ void TForm1::Results()
     leave(Screen::Quiz);
     // With no answer yet the grade is "N", which has no message: the line stays empty
     // rather than showing the label's own name.
-    ResName->setCaption(gradeMessage(Session.Grade, Session.PlayerName, platform::translateText).value_or(Text()));
+    m_quiz.keepResultMessage(gradeMessage(session().Grade, session().PlayerName, platform::translateText));
+    ResName->setCaption(session().ResultMessage);
     ResName->setLabelWidth(473);
-    Session.ResultMessage = ResName->caption();
-    CorAns->setCaption(correctAnswersCaption(Session.CorrectCount, platform::translateText));
-    WrnAns->setCaption(wrongAnswersCaption(Session.WrongCount, platform::translateText));
-    ScrAns->setCaption(scoreAnswersCaption(Session.Score, platform::translateText));
-    GrdAns->setCaption(gradeAnswersCaption(Session.Grade, platform::translateText));
+    const TotalsCaptions totals = totalsCaptions(session(), resultsTotalsFormats(), platform::translateText);
+    CorAns->setCaption(totals.correct);
+    WrnAns->setCaption(totals.wrong);
+    ScrAns->setCaption(totals.score);
+    GrdAns->setCaption(totals.grade);
     enter(Screen::Results);
     for (const TLabel* label : {ResName, CorAns, WrnAns, ScrAns, GrdAns})
-        Announcer->say(label->text());
+        m_announcer->say(label->text());
 }
 
 void TForm1::ResBtnClick(QObject*)
 {
     leave(Screen::Results);
     enter(Screen::Closing);
-    Announcer->say(Label7->text());
+    m_announcer->say(Label7->text());
     SaveResults();
 }
 
 void TForm1::SaveResults()
 {
-    saveResultsFile(Session, m_services.writeProfile);
+    saveResultsFile(session(), m_services.writeProfile);
 }
 
 void TForm1::PrtBtnClick(QObject* Sender)
 {
-    const std::vector<TPrintItem> items = BuildReport(Session, platform::translateText);
+    const std::vector<PrintItem> items = BuildReport(session(), platform::translateText);
     platform::Printer& printer = m_services.printer;
-    // A printer that cannot start the job raises its error here, before anything is drawn.
-    printer.BeginDoc();
+    // A printer that cannot start the job raises its error here, before anything is drawn;
+    // one that fails during the job raises it when the page or the job ends.
+    printer.beginDoc();
     // The page the job opened is left blank: the report goes on the second page.
-    printer.NewPage();
-    printer.SetFontSize(15);
-    for (const TPrintItem& item : items)
-        printer.TextOut(item.X, item.Y, item.Text);
-    printer.EndDoc();
+    printer.newPage();
+    printer.setFontSize(15);
+    for (const PrintItem& item : items)
+        printer.textOut(item.x, item.y, item.text);
+    printer.endDoc();
     ResBtnClick(Sender);
 }

@@ -5,11 +5,6 @@
 
 #include "TForm1.h"
 #include "game/Setup.h"
-#include "platform/Cp1252.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Translation.h"
-
-#include <QtGlobal>
 
 void TForm1::bindSetupHandlers()
 {
@@ -40,60 +35,33 @@ void TForm1::bindSetupHandlers()
     onClick(CheckBox10, &TForm1::CheckBox10Click);
 }
 
-void TForm1::showError(const char* text)
-{
-    m_services.boxes.ShowMessageBox(platform::MessageKind::Error, platform::translateText(QT_TRANSLATE_NOOP("Quorvel", "Error")),
-                                    platform::translateText(text));
-}
-
 void TForm1::SubBtnClick(QObject*)
 {
-    Session.SubjectMask =
-        subjectMaskOf({CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()});
-    if (Session.SubjectMask == 0) {
-        showError(setup_messages::kNoSubject);
-        return;
+    const SetupOutcome outcome =
+        m_quiz.chooseSubjects({CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()});
+    if (outcome.box)
+        showBox(*outcome.box);
+    if (outcome.passed) {
+        leave(Screen::Subjects);
+        enter(Screen::Range);
     }
-    leave(Screen::Subjects);
-    enter(Screen::Range);
 }
 
 void TForm1::NumBtnClick(QObject*)
 {
     const std::array<TRadioButton*, 5> presets = {RadioButton1, RadioButton2, RadioButton6, RadioButton3,
                                                   RadioButton4};
-    bool presetChosen = false;
+    std::optional<std::size_t> preset;
     for (std::size_t i = 0; i < presets.size(); ++i) {
-        if (presets[i]->isChecked()) {
-            Session.NumberRange = kPresetRanges[i];
-            presetChosen = true;
-        }
+        if (presets[i]->isChecked())
+            preset = i;
     }
-
-    const bool otherChosen = RadioButton5->isChecked();
-    const bool otherEmpty = ONum->text().isEmpty();
-    if (otherChosen) {
-        if (otherEmpty) {
-            Session.NumberRange = 0;
-        } else if (const auto range = rangeFromText(platform::toCp1252(ONum->text()))) {
-            Session.NumberRange = *range;
-        } else {
-            showError(setup_messages::kBadNumber);
-            ONum->clear();
-            return;
-        }
-    }
-
-    bool failed = false;
-    if (!presetChosen && !otherChosen) {
-        showError(setup_messages::kNoRange);
-        failed = true;
-    }
-    if (otherChosen && otherEmpty) {
-        showError(setup_messages::kNoNumber);
-        failed = true;
-    }
-    if (!failed) {
+    const SetupOutcome outcome = m_quiz.chooseRange(preset, RadioButton5->isChecked(), ONum->text().toStdString());
+    if (outcome.box)
+        showBox(*outcome.box);
+    if (outcome.emptyOtherNumber)
+        ONum->clear();
+    if (outcome.passed) {
         leave(Screen::Range);
         enter(Screen::Time);
     }
@@ -181,29 +149,21 @@ void TForm1::CheckBox10Click(QObject*)
 void TForm1::TimeBtnClick(QObject*)
 {
     const auto boxes = timeBoxes();
-    bool chosen = false;
+    std::optional<std::size_t> chosen;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (boxes[i]->isChecked()) {
-            Session.TimeLimit = kTimeLimits[i];
-            chosen = true;
-        }
+        if (boxes[i]->isChecked())
+            chosen = i;
     }
-    if (!chosen) {
-        showError(setup_messages::kNoTime);
+    const SetupOutcome outcome = m_quiz.chooseTime(chosen);
+    if (!outcome.passed) {
+        showBox(*outcome.box);
         return;
     }
 
     leave(Screen::Time);
-    Session.QuestionNo = 1;
-    Session.Score = 100;
-    Session.CorrectCount = 0;
-    Session.WrongCount = 0;
-    Session.Grade = "N";
     // The question number is in the caption while the box is open.
     setCaption(screenCaption(Screen::Quiz));
-    m_services.boxes.ShowMessageBox(platform::MessageKind::Information,
-                                    platform::translateText(QT_TRANSLATE_NOOP("Quorvel", "Information")),
-                                    platform::translateText(setup_messages::kReady));
+    showBox(*outcome.box);
     enter(Screen::Quiz);
     OnKeyPress = &TForm1::testing2;
     Go();

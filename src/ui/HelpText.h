@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/Translate.h"
-#include "game/SessionState.h"
 
 #include <array>
 
 // The built-in instructions: 44 lines, each followed by a line break in the help field.
 inline constexpr std::size_t kHelpLineCount = 44;
-const std::array<const char*, kHelpLineCount>& helpLines();
+const std::array<Translatable, kHelpLineCount>& helpLines();
 // The lines joined, each in the language of the translation.
-Text helpText(const TTranslate& translate = keepEnglish);
+Text helpText(const Translator& translate = keepEnglish);

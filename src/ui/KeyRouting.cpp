@@ -12,11 +12,10 @@
 //      focus, else to the entry routine of the name or quiz screen, else nowhere.
 
 #include "TForm1.h"
-#include "platform/Cp1252.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QList>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -95,7 +94,7 @@ bool TForm1::routeKeyPress(QKeyEvent* key)
     if (focused == ONum)
         return false;
 
-    deliverCharacter(platform::toCp1252Char(key->text().toUcs4().value(0)));
+    deliverText(key->text());
     return true;
 }
 
@@ -104,9 +103,18 @@ bool TForm1::routeKeyPress(QKeyEvent* key)
 // would; text still being composed is not shown.
 void TForm1::inputMethodEvent(QInputMethodEvent* event)
 {
-    for (const char32_t character : event->commitString().toUcs4())
-        deliverCharacter(platform::toCp1252Char(character));
+    deliverText(event->commitString());
     event->accept();
+}
+
+// Text from the keyboard reaches the entry routine one character at a time, as a reader
+// sees characters: a letter with its accents or an emoji with its modifiers is one.
+void TForm1::deliverText(const QString& text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > start; start = end, end = characters.toNextBoundary())
+        deliverCharacter(text.mid(start, end - start).toStdString());
 }
 
 void TForm1::acceptComposedText(bool accept)
@@ -114,7 +122,7 @@ void TForm1::acceptComposedText(bool accept)
     setAttribute(Qt::WA_InputMethodEnabled, accept);
 }
 
-void TForm1::deliverCharacter(char key)
+void TForm1::deliverCharacter(Text key)
 {
     const Screen screen = currentScreen();
     if (screen != Screen::Name && screen != Screen::Quiz)

@@ -3,50 +3,49 @@
 
 #include "TForm1.h"
 
+#include "FormLook.h"
 #include "Pictures.h"
-#include "game/TextEntry.h"
-#include "platform/Cp1252.h"
+#include "core/ApplicationTitle.h"
+#include "game/Setup.h"
+#include "platform/Beeper.h"
+#include "platform/Characters.h"
 #include "platform/DefaultErrorBox.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ProgramExit.h"
 #include "platform/Translation.h"
 
-#include <QtGlobal>
 #include <QApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QWindow>
 
-const char* const TForm1::kWindowHint = QT_TRANSLATE_NOOP("Quorvel", "Quorvel: point at a button to see what it does");
+//: Status line, over the window's background and over controls without a hint of their own.
+//: Room: about 340 px at 11 px.
+const Translatable TForm1::kWindowHint = TRANSLATABLE("Quorvel", "Quorvel: point at a button to see what it does");
 
-TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
+TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Session(session), m_services(services)
+      m_services(std::move(services)),
+      m_quiz(session, m_services.clock, platform::characterStarts,
+             [this](BeepKind kind) { m_services.beeper.MessageBeep(kind); })
 {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(474, 161);
+    setFixedSize(look::kWindowSize);
     setWindowIcon(quorvelIcon());
-    setStatusTip(platform::fromCp1252(platform::translateText(kWindowHint)));
+    setStatusTip(QString::fromStdString(platform::translateText(kWindowHint)));
 
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 192));
-    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Window, look::kSlateBlue);
+    palette.setColor(QPalette::WindowText, look::kWindowFont.colour);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    QFont font(QString::fromLatin1(look::kWindowFont.face));
+    font.setPixelSize(look::kWindowFont.pixels);
     setFont(font);
 
     createControls();
     buildScreenTable();
-    Alarm1 = new TAlarm(this, m_services.clock);
-    Alarm1->setObjectName(QStringLiteral("Alarm1"));
-    Alarm1->SetEnabled(false);
-    Alarm1->SetHour(1);
-    Alarm1->SetMinute(1);
-    Alarm1->SetSecond(1);
-    Alarm1->AmPm = TAmPm::am;
-    Alarm1->OnAlarm = [this](TAlarm* Sender, Text AlarmMessage) {
-        guarded([&] { AlarmDone(Sender, std::move(AlarmMessage)); });
-    };
     for (Screen screen : kAllScreens) {
         if (screen != Screen::Title)
             leave(screen);
@@ -61,17 +60,20 @@ TForm1::TForm1(TSessionState& session, TFormServices services, QWidget* parent)
     enter(Screen::Title);
     Start->setFocus();
     // The opening caption is spoken with the window; the announcer starts after it.
-    Announcer = new TAnnouncer(this);
+    m_announcer = new Announcer(this);
 }
 
 TForm1::~TForm1() = default;
 
-bool TForm1::event(QEvent* event)
+void TForm1::showEvent(QShowEvent* event)
 {
+    QWidget::showEvent(event);
     // Moved to a screen of another pixel density: pictures made for that density.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (QWindow* window = windowHandle(); window && !m_watchingScreen) {
+        connect(window, &QWindow::screenChanged, this, [this] { showPicturesForScreen(); });
+        m_watchingScreen = true;
         showPicturesForScreen();
-    return QWidget::event(event);
+    }
 }
 
 void TForm1::setCaption(const Text& caption)
@@ -79,10 +81,10 @@ void TForm1::setCaption(const Text& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    setWindowTitle(platform::fromCp1252(caption));
+    setWindowTitle(QString::fromStdString(caption));
     // A screen reader speaks the title of a window that it sees open, not a new one.
-    if (Announcer)
-        Announcer->say(windowTitle());
+    if (m_announcer)
+        m_announcer->say(windowTitle());
 }
 
 const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
@@ -93,6 +95,14 @@ const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
 void showHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error)
 {
     platform::showDefaultErrorBox(boxes, error);
+}
+
+void TForm1::showBox(const Notice& notice)
+{
+    const Text caption = notice.kind == MessageKind::Error         ? platform::translateText(quiz_messages::kErrorCaption)
+                         : notice.kind == MessageKind::Information ? platform::translateText(quiz_messages::kInformationCaption)
+                                                                   : Text(kApplicationTitle);
+    m_services.boxes.ShowMessageBox(notice.kind, caption, platform::translateText(notice.text));
 }
 
 void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)(QObject*))
@@ -110,6 +120,9 @@ void TForm1::bindHandlers()
     connectClick(BitBtn3, &TForm1::BitBtn3Click);
     bindSetupHandlers();
     bindQuizHandlers();
+    Alarm1->OnAlarm = [this](TAlarm* Sender, Text AlarmMessage) {
+        guarded([&] { AlarmDone(Sender, std::move(AlarmMessage)); });
+    };
 }
 
 void TForm1::hideControl(QWidget* control)
@@ -147,7 +160,7 @@ Text TForm1::screenCaption(Screen screen) const
 {
     Text caption = platform::translateText(entry(screen).caption);
     if (screen == Screen::Quiz)
-        caption += std::to_string(Session.QuestionNo);
+        caption += std::to_string(session().QuestionNo);
     return caption;
 }
 
@@ -167,25 +180,23 @@ void TForm1::BitBtn3Click(QObject*)
     m_services.exit.EndProgram();
 }
 
-void TForm1::testing(QObject*, char& Key)
+void TForm1::testing(QObject*, Text& Key)
 {
-    TEntryStep step = enterCharacter(Session.PlayerName, Key, kNameEntry);
-    Key = step.Character;
-    Session.PlayerName = std::move(step.Buffer);
-    if (step.Accepted) {
+    const EntryStep step = m_quiz.typeName(Key);
+    Key = step.character;
+    if (step.accepted) {
         leave(Screen::Name);
         enter(Screen::Subjects);
     }
-    Label4->setCaption(step.Echo);
-    if (!step.Accepted)
-        Announcer->say(Label4->text());
+    Label4->setCaption(step.echo);
+    if (!step.accepted)
+        m_announcer->say(Label4->text());
 }
 
-void TForm1::testing2(QObject*, char& Key)
+void TForm1::testing2(QObject*, Text& Key)
 {
-    TEntryStep step = enterCharacter(Session.AnswerText, Key, kAnswerEntry);
-    Key = step.Character;
-    Session.AnswerText = std::move(step.Buffer);
-    Label6->setCaption(step.Echo);
-    Announcer->say(Label6->text());
+    const EntryStep step = m_quiz.typeAnswer(Key);
+    Key = step.character;
+    Label6->setCaption(step.echo);
+    m_announcer->say(Label6->text());
 }

@@ -4,17 +4,14 @@
 #pragma once
 
 #include "Announcer.h"
-#include "Controls.h"
+#include "FormControls.h"
 #include "Screens.h"
-#include "components/Alarm.h"
-#include "components/Nstatln.h"
-#include "game/Random.h"
-#include "game/SessionState.h"
+#include "components/Ticker.h"
+#include "game/Quiz.h"
 #include "results/ResultsFile.h"
 
 #include <QWidget>
 
-#include <array>
 #include <exception>
 #include <initializer_list>
 #include <vector>
@@ -29,47 +26,53 @@ class ProgramExit;
 } // namespace platform
 
 // What the window asks of the world outside it. Tests hand in recording doubles.
-struct TFormServices {
+struct FormServices {
     Clock& clock;
     platform::MessageBoxes& boxes;
     platform::Beeper& beeper;
     platform::ProgramExit& exit;
     platform::Printer& printer;
-    TProfileWrite writeProfile;
+    ProfileWrite writeProfile;
+    MakeTicker makeTicker = makeTimerTicker;
 };
 
 // The game's one window. It creates every control of every screen at once, switches
-// screens by showing and hiding them, routes keys by the window's rules and carries
-// the game's handlers, which read and write the session record directly.
-class TForm1 : public QWidget {
+// screens by showing and hiding them and routes keys by the window's rules. Its handlers
+// pass each event to the quiz model and apply what it decided: sounds, boxes, captions,
+// screen changes and what a screen reader is told.
+class TForm1 : public QWidget, private FormControls {
     Q_OBJECT
 public:
-    TForm1(TSessionState& session, TFormServices services, QWidget* parent = nullptr);
+    TForm1(TSessionState& session, FormServices services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The window's caption as Windows-1252 text.
-    void setCaption(const Text& caption);
+    // The window's caption.
     const Text& Caption() const { return m_caption; }
-
-    // Shown on the status line over the window itself and over controls without a hint.
-    static const char* const kWindowHint;
-
-    // The key-press handler: name entry until the quiz starts, answer entry from then on.
-    using KeyPressHandler = void (TForm1::*)(QObject* Sender, char& Key);
-    KeyPressHandler OnKeyPress = &TForm1::testing;
-
-    // The screen now showing: the last one entered.
+    // The screen now showing: the last one entered, and the controls each screen shows.
     Screen currentScreen() const { return m_screen; }
     const std::vector<QWidget*>& screenControls(Screen screen) const;
+    // The controls and components, by name.
+    const FormControls& controls() const { return *this; }
+    // What a screen reader was last told.
+    const Announcer& announcer() const { return *m_announcer; }
 
-    // Handlers.
+    // Shown on the status line over the window itself and over controls without a hint.
+    static const Translatable kWindowHint;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void inputMethodEvent(class QInputMethodEvent* event) override;
+
+private:
+    // Handlers, named after the control and event they serve or after what they do.
     void StartClick(QObject* Sender);
     void HlpBtnClick(QObject* Sender);
     void ClsHlpClick(QObject* Sender);
     void QuitClick(QObject* Sender);
     void BitBtn3Click(QObject* Sender);
-    void testing(QObject* Sender, char& Key);
-    void testing2(QObject* Sender, char& Key);
+    void testing(QObject* Sender, Text& Key);
+    void testing2(QObject* Sender, Text& Key);
     void SubBtnClick(QObject* Sender);
     void NumBtnClick(QObject* Sender);
     void RadioButton1Click(QObject* Sender);
@@ -89,7 +92,6 @@ public:
     void NoBtnClick(QObject* Sender);
     void AlarmDone(TAlarm* Sender, Text AlarmMessage);
     void CheckAns();
-    void Data(const Text& answer, const Text& mark);
     void NoMore();
     void ExtBtnClick(QObject* Sender);
     void Results();
@@ -97,110 +99,35 @@ public:
     void SaveResults();
     void PrtBtnClick(QObject* Sender);
 
-    // Controls shown on every screen.
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    // Title screen.
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* OmbLine = nullptr;
-    TBitBtn* Start = nullptr;
-    TButton* HlpBtn = nullptr;
-    TBitBtn* Quit = nullptr;
-    // Help screen.
-    TMemo* Memo1 = nullptr;
-    TButton* ClsHlp = nullptr;
-    // Name screen.
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    // Subjects screen.
-    TLabel* Subject = nullptr;
-    TCheckBox* CheckBox1 = nullptr;
-    TCheckBox* CheckBox2 = nullptr;
-    TCheckBox* CheckBox3 = nullptr;
-    TCheckBox* CheckBox4 = nullptr;
-    TButton* SubBtn = nullptr;
-    // Range screen.
-    TLabel* Number = nullptr;
-    TRadioButton* RadioButton1 = nullptr;
-    TRadioButton* RadioButton2 = nullptr;
-    TRadioButton* RadioButton6 = nullptr;
-    TRadioButton* RadioButton3 = nullptr;
-    TRadioButton* RadioButton4 = nullptr;
-    TRadioButton* RadioButton5 = nullptr;
-    TEdit* ONum = nullptr;
-    TButton* NumBtn = nullptr;
-    // Time screen.
-    TLabel* Time = nullptr;
-    TCheckBox* CheckBox5 = nullptr;
-    TCheckBox* CheckBox6 = nullptr;
-    TCheckBox* CheckBox7 = nullptr;
-    TCheckBox* CheckBox8 = nullptr;
-    TCheckBox* CheckBox9 = nullptr;
-    TCheckBox* CheckBox10 = nullptr;
-    TButton* TimeBtn = nullptr;
-    // Quiz screen.
-    TLabel* Prob = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Crt = nullptr;
-    TLabel* Wrn = nullptr;
-    TLabel* Scr = nullptr;
-    TLabel* Grd = nullptr;
-    TButton* NoBtn = nullptr;
-    TButton* ExtBtn = nullptr;
-    // Results screen.
-    TLabel* CorAns = nullptr;
-    TLabel* WrnAns = nullptr;
-    TLabel* ScrAns = nullptr;
-    TLabel* GrdAns = nullptr;
-    TLabel* ResName = nullptr;
-    TButton* PrtBtn = nullptr;
-    TBitBtn* ResBtn = nullptr;
-    // Closing screen.
-    TLabel* Label7 = nullptr;
-    TBitBtn* BitBtn3 = nullptr;
+    // The key-press handler: name entry until the quiz starts, answer entry from then on.
+    using KeyPressHandler = void (TForm1::*)(QObject* Sender, Text& Key);
+    KeyPressHandler OnKeyPress = &TForm1::testing;
 
-    // Shown on every screen, along the bottom edge.
-    TNStatusLine* NStatusLine1 = nullptr;
-
-    // Components without a place on the screen.
-    TAlarm* Alarm1 = nullptr;
-
-    // The quiz's random generator, one for the whole program.
-    TRandom Random;
-
-    // Says to a screen reader what changes on the window while the focus stays put.
-    TAnnouncer* Announcer = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-    void inputMethodEvent(class QInputMethodEvent* event) override;
-
-private:
     void createControls();
-    // The corner pictures drawn from the bitmap that suits the screen's pixel density.
-    void showPicturesForScreen();
     void createTitleAndHelp();
     void createNameAndSetup();
     void createQuizAndResults();
+    void createComponents();
     void chainTabOrder(std::initializer_list<QWidget*> order);
+    // The corner pictures drawn from the bitmap that suits the screen's pixel density.
+    void showPicturesForScreen();
     void bindHandlers();
+    void bindSetupHandlers();
+    void bindQuizHandlers();
     // Runs a handler; an error that ends it goes to the default error box here, before it
     // could unwind through Qt's code.
     template <class Handler>
     void guarded(Handler&& handler);
     void connectClick(QAbstractButton* control, void (TForm1::*handler)(QObject*));
-    void bindSetupHandlers();
-    void bindQuizHandlers();
+
+    void setCaption(const Text& caption);
     void showRunningTotals();
+    void showBox(const Notice& notice);
     void chooseOnlyTime(TCheckBox* clicked);
     std::array<TCheckBox*, 6> timeBoxes() const;
-    void showError(const char* text);
     void buildScreenTable();
 
-    // Showing and hiding: hiding the control that holds the focus gives it to the window.
+    // Hiding the control that holds the focus gives it to the window.
     void showControls(std::initializer_list<QWidget*> controls);
     void hideControl(QWidget* control);
 
@@ -215,18 +142,23 @@ private:
 
     // The key rules.
     bool routeKeyPress(class QKeyEvent* key);
-    void deliverCharacter(char key);
+    void deliverText(const QString& text);
+    void deliverCharacter(Text key);
     // Composed characters (dead keys, input methods) are taken on the name and quiz screens.
     void acceptComposedText(bool accept);
 
-    TSessionState& Session;
-    TFormServices m_services;
+    const TSessionState& session() const { return m_quiz.session(); }
+
+    FormServices m_services;
+    Quiz m_quiz;
+    Announcer* m_announcer = nullptr;
+    bool m_watchingScreen = false;
     Text m_caption;
     // One row per screen: its controls, its caption, and the buttons that Enter and Escape
     // press there.
     struct ScreenEntry {
         std::vector<QWidget*> controls;
-        const char* caption = "";
+        Translatable caption;
         QPushButton* defaultButton = nullptr;
         QPushButton* cancelButton = nullptr;
     };

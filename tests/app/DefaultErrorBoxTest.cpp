@@ -76,7 +76,7 @@ TEST_F(DefaultErrorBox, showsTheMessageWithAFullStopUnderTheApplicationTitle)
 {
     QTest::mouseClick(&control, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (ShownBox{platform::MessageKind::Error, "Quorvel 3.1", "Printing in progress."}));
+    EXPECT_EQ(boxes.shown[0], (ShownBox{MessageKind::Error, "Quorvel 3.1", "Printing in progress."}));
     EXPECT_EQ(control.clicks, 1);
     EXPECT_EQ(control.completed, 0);
 }

@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -40,7 +44,7 @@ TEST(ProgramDir, isThePathCutBackToItsLastSeparatorWhichStays)
 TEST(ProgramDir, ofTheRunningTestIsItsOwnDirectory)
 {
     platform::NativeFileSystem files;
-    const std::string path = files.ProgramFilePath();
+    const std::string path = files.programFilePath();
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(programDirFromPath(path), fs::path(path).parent_path().string() + "/");
 }
@@ -86,7 +90,7 @@ TEST(StaleResultsFileRemoval, thatFailsIsSilentAndStartUpGoesOn)
     files.undeletable = {"/games/tolvek.dat"};
     EXPECT_NO_THROW(removeStaleResultsFile(files, "/games/"));
     EXPECT_EQ(files.removeCalls, std::vector<std::string>{"/games/tolvek.dat"});
-    EXPECT_TRUE(files.FileExists("/games/tolvek.dat"));
+    EXPECT_TRUE(files.fileExists("/games/tolvek.dat"));
 }
 
 TEST(StaleResultsFileRemoval, isNotAttemptedWhenThereIsNoFile)
@@ -105,22 +109,68 @@ TEST(ResultsDir, isTheProgramsFolderWhenItTakesANewFileElseThePlayersDataFolder)
     const struct {
         const char* name;
         bool programFolderWritable;
-        const char* xdgDataHome;
-        const char* home;
+        const char* dataFolder;
         std::string expected;
     } cases[] = {
-        {"a copy in a folder of the player's own", true, "/home/ann/.data", "/home/ann", "/games/"},
-        {"installed, XDG_DATA_HOME set", false, "/home/ann/.data", "/home/ann", "/home/ann/.data/quorvel/"},
-        {"installed, XDG_DATA_HOME unset", false, nullptr, "/home/ann", "/home/ann/.local/share/quorvel/"},
-        {"installed, XDG_DATA_HOME empty", false, "", "/home/ann", "/home/ann/.local/share/quorvel/"},
-        {"installed, XDG_DATA_HOME relative (ignored)", false, "data", "/home/ann", "/home/ann/.local/share/quorvel/"},
-        {"installed, no home at all", false, nullptr, nullptr, "/games/"},
+        {"a copy in a folder of the player's own", true, "/home/ann/.data/quorvel/", "/games/"},
+        {"installed", false, "/home/ann/.data/quorvel/", "/home/ann/.data/quorvel/"},
+        {"installed, no data folder at all", false, "", "/games/"},
     };
     for (const auto& c : cases) {
         FakeFileSystem files;
         if (c.programFolderWritable)
             files.writableFolders = {"/games/"};
-        EXPECT_EQ(chooseResultsDir(files, "/games/", c.xdgDataHome, c.home), c.expected) << c.name;
+        EXPECT_EQ(chooseResultsDir(files, "/games/", c.dataFolder), c.expected) << c.name;
+    }
+}
+
+// The environment as it was, given back when the test ends.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            m_saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        }
+    }
+    ~SavedEnvironment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+    SavedEnvironment(const SavedEnvironment&) = delete;
+    SavedEnvironment& operator=(const SavedEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST(ResultsDir, thePlayersDataFolderFollowsXdgDataHomeElseTheHomeFolder)
+{
+    const SavedEnvironment saved{"XDG_DATA_HOME", "HOME"};
+    const struct {
+        const char* name;
+        const char* xdgDataHome;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {"XDG_DATA_HOME set", "/home/ann/.data", "/home/ann", "/home/ann/.data/quorvel/"},
+        {"XDG_DATA_HOME unset", nullptr, "/home/ann", "/home/ann/.local/share/quorvel/"},
+        {"XDG_DATA_HOME empty", "", "/home/ann", "/home/ann/.local/share/quorvel/"},
+        {"XDG_DATA_HOME relative (ignored)", "data", "/home/ann", "/home/ann/.local/share/quorvel/"},
+    };
+    for (const auto& c : cases) {
+        if (c.xdgDataHome)
+            setenv("XDG_DATA_HOME", c.xdgDataHome, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(playersDataFolder(), c.expected) << c.name;
     }
 }
 
@@ -128,17 +178,17 @@ TEST(ResultsDir, theStaleFileIsDeletedInTheChosenFolder)
 {
     FakeFileSystem files;
     files.files = {"/games/tolvek.dat", "/home/ann/.local/share/quorvel/tolvek.dat"};
-    const Text resultsDir = chooseResultsDir(files, "/games/", nullptr, "/home/ann");
+    const Text resultsDir = chooseResultsDir(files, "/games/", "/home/ann/.local/share/quorvel/");
     removeStaleResultsFile(files, resultsDir);
     EXPECT_EQ(files.removeCalls, std::vector<std::string>{"/home/ann/.local/share/quorvel/tolvek.dat"});
-    EXPECT_TRUE(files.FileExists("/games/tolvek.dat"));
+    EXPECT_TRUE(files.fileExists("/games/tolvek.dat"));
 }
 
 TEST(ResultsDir, isMadeOnTheFirstWriteOnlyAndTheKeysGoThrough)
 {
     FakeFileSystem files;
     RecordingProfileWriter profile;
-    const TProfileWrite write = resultsFileWriter(files, "/home/ann/.local/share/quorvel/", profile.writer());
+    const ProfileWrite write = resultsFileWriter(files, "/home/ann/.local/share/quorvel/", profile.writer());
     EXPECT_TRUE(files.madeFolders.empty()); // nothing is made at start-up
     write("RESULTS", "Question1", "7 + 5", "/home/ann/.local/share/quorvel/tolvek.dat");
     EXPECT_EQ(files.madeFolders, std::vector<std::string>{"/home/ann/.local/share/quorvel/"});

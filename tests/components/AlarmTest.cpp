@@ -19,15 +19,15 @@ public:
         alarm.OnAlarm = [this](TAlarm* sender, Text message) {
             EXPECT_EQ(sender, &alarm);
             EXPECT_EQ(message, "");
-            fired.push_back(clock.now.Hour * 3600 + clock.now.Minute * 60 + clock.now.Second);
+            fired.push_back(clock.now.hour * 3600 + clock.now.minute * 60 + clock.now.second);
         };
     }
 
     void set(int hour, int minute, int second, TAmPm amPm)
     {
-        alarm.SetHour(hour);
-        alarm.SetMinute(minute);
-        alarm.SetSecond(second);
+        alarm.setHour(hour);
+        alarm.setMinute(minute);
+        alarm.setSecond(second);
         alarm.AmPm = amPm;
     }
 
@@ -36,28 +36,29 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             clock.advance(step);
-            alarm.TimerTick();
+            tickers.of(&alarm).tick();
         }
     }
 
     static int secondOf(int h, int m, int s) { return h * 3600 + m * 60 + s; }
 
     SteppedClock clock;
-    TAlarm alarm{nullptr, clock};
+    ManualTickers tickers;
+    TAlarm alarm{nullptr, clock, tickers.maker()};
     std::vector<int> fired;
 };
 
 TEST_F(Alarm, startsOffWithEveryFieldZeroAndA1000MsTimer)
 {
-    TAlarm fresh(nullptr, clock);
+    TAlarm fresh(nullptr, clock, tickers.maker());
     EXPECT_FALSE(fresh.Enabled());
     EXPECT_EQ(fresh.Hour(), 0);
     EXPECT_EQ(fresh.Minute(), 0);
     EXPECT_EQ(fresh.Second(), 0);
     EXPECT_EQ(fresh.AmPm, TAmPm::am);
     EXPECT_FALSE(fresh.OnAlarm);
-    EXPECT_EQ(fresh.interval(), 1000);
-    EXPECT_FALSE(fresh.timerActive());
+    EXPECT_EQ(tickers.of(&fresh).interval(), 1000);
+    EXPECT_FALSE(tickers.of(&fresh).isActive());
 }
 
 TEST_F(Alarm, settersRefuseOutOfRangeValuesAndKeepTheOldOne)
@@ -69,10 +70,10 @@ TEST_F(Alarm, settersRefuseOutOfRangeValuesAndKeepTheOldOne)
         const char* message;
     };
     const Case cases[] = {
-        {&TAlarm::SetHour, 0, "Invalid value entered for Hour"},
-        {&TAlarm::SetHour, 13, "Invalid value entered for Hour"},
-        {&TAlarm::SetMinute, 60, "Invalid value entered for Minute"},
-        {&TAlarm::SetSecond, 60, "Invalid value entered for Second"},
+        {&TAlarm::setHour, 0, "Invalid value entered for Hour"},
+        {&TAlarm::setHour, 13, "Invalid value entered for Hour"},
+        {&TAlarm::setMinute, 60, "Invalid value entered for Minute"},
+        {&TAlarm::setSecond, 60, "Invalid value entered for Second"},
     };
     for (const Case& c : cases) {
         try {
@@ -85,16 +86,16 @@ TEST_F(Alarm, settersRefuseOutOfRangeValuesAndKeepTheOldOne)
     EXPECT_EQ(alarm.Hour(), 5);
     EXPECT_EQ(alarm.Minute(), 6);
     EXPECT_EQ(alarm.Second(), 7);
-    alarm.SetHour(12);
-    alarm.SetHour(1);
+    alarm.setHour(12);
+    alarm.setHour(1);
     EXPECT_EQ(alarm.Hour(), 1);
 }
 
 TEST_F(Alarm, goesOffWhenTheClockShowsItsTimeAndStaysOn)
 {
     set(10, 0, 5, TAmPm::am);
-    alarm.SetEnabled(true);
-    EXPECT_TRUE(alarm.timerActive());
+    alarm.setEnabled(true);
+    EXPECT_TRUE(tickers.of(&alarm).isActive());
     tick(10);
     EXPECT_EQ(fired, std::vector<int>{secondOf(10, 0, 5)});
     EXPECT_TRUE(alarm.Enabled());
@@ -103,7 +104,7 @@ TEST_F(Alarm, goesOffWhenTheClockShowsItsTimeAndStaysOn)
 TEST_F(Alarm, aLateTickThatStepsOverTheSecondStillRaisesIt)
 {
     set(10, 0, 5, TAmPm::am);
-    alarm.SetEnabled(true);
+    alarm.setEnabled(true);
     tick(4);    // 10:00:04
     tick(1, 2); // 10:00:06: the tick for :05 never came
     tick(5);
@@ -114,7 +115,7 @@ TEST_F(Alarm, twelveAmIsTheHourAfterNoonAndTwelvePmNeverComes)
 {
     clock.set(11, 59, 58);
     set(12, 0, 1, TAmPm::am);
-    alarm.SetEnabled(true);
+    alarm.setEnabled(true);
     tick(5);
     EXPECT_EQ(fired, std::vector<int>{secondOf(12, 0, 1)});
 
@@ -128,7 +129,7 @@ TEST_F(Alarm, pmAddsTwelveHours)
 {
     clock.set(13, 6, 30);
     set(1, 6, 40, TAmPm::pm);
-    alarm.SetEnabled(true);
+    alarm.setEnabled(true);
     tick(15);
     EXPECT_EQ(fired, std::vector<int>{secondOf(13, 6, 40)});
 }
@@ -136,7 +137,7 @@ TEST_F(Alarm, pmAddsTwelveHours)
 TEST_F(Alarm, aTimeAlreadyPassedWaitsForTheNextDay)
 {
     set(9, 0, 0, TAmPm::am);
-    alarm.SetEnabled(true); // at 10:00:00
+    alarm.setEnabled(true); // at 10:00:00
     tick(60);
     EXPECT_TRUE(fired.empty());
     tick(22, 3600); // to 08:01:00 the next day, an hour at a time
@@ -148,9 +149,9 @@ TEST_F(Alarm, aTimeAlreadyPassedWaitsForTheNextDay)
 TEST_F(Alarm, switchingOnTwiceKeepsItsRhythmAndItsLastLook)
 {
     set(10, 0, 3, TAmPm::am);
-    alarm.SetEnabled(true); // 10:00:00
+    alarm.setEnabled(true); // 10:00:00
     clock.set(10, 0, 3);
-    alarm.SetEnabled(true); // again, with the set second on the clock but no tick yet
+    alarm.setEnabled(true); // again, with the set second on the clock but no tick yet
     tick(1);
     EXPECT_EQ(fired, std::vector<int>{secondOf(10, 0, 4)});
 }
@@ -158,10 +159,10 @@ TEST_F(Alarm, switchingOnTwiceKeepsItsRhythmAndItsLastLook)
 TEST_F(Alarm, offStopsTheTicksAndTwiceIsHarmless)
 {
     set(10, 0, 2, TAmPm::am);
-    alarm.SetEnabled(true);
-    alarm.SetEnabled(false);
-    alarm.SetEnabled(false);
-    EXPECT_FALSE(alarm.timerActive());
+    alarm.setEnabled(true);
+    alarm.setEnabled(false);
+    alarm.setEnabled(false);
+    EXPECT_FALSE(tickers.of(&alarm).isActive());
     EXPECT_FALSE(alarm.Enabled());
 }
 
@@ -169,7 +170,7 @@ TEST_F(Alarm, withoutAHandlerAMatchDoesNothing)
 {
     alarm.OnAlarm = nullptr;
     set(10, 0, 2, TAmPm::am);
-    alarm.SetEnabled(true);
+    alarm.setEnabled(true);
     tick(5);
     EXPECT_TRUE(alarm.Enabled());
 }
@@ -177,10 +178,10 @@ TEST_F(Alarm, withoutAHandlerAMatchDoesNothing)
 TEST_F(Alarm, aClockSetBackPassesNothing)
 {
     set(10, 30, 0, TAmPm::am);
-    alarm.SetEnabled(true);
+    alarm.setEnabled(true);
     tick(1);
     clock.set(9, 0, 0); // an hour and more back
-    alarm.TimerTick();
+    tickers.of(&alarm).tick();
     EXPECT_TRUE(fired.empty());
     tick(5400); // 10:30:00 comes round again
     EXPECT_EQ(fired, std::vector<int>{secondOf(10, 30, 0)});
@@ -189,10 +190,10 @@ TEST_F(Alarm, aClockSetBackPassesNothing)
 TEST_F(Alarm, holdsHourZeroForTheHourAfterMidnight)
 {
     clock.set(23, 59, 58);
-    alarm.SetTimeOfDay(0, 0, 5);
+    alarm.setTimeOfDay(0, 0, 5);
     EXPECT_EQ(alarm.Hour(), 0);
     EXPECT_EQ(alarm.AmPm, TAmPm::am);
-    alarm.SetEnabled(true);
+    alarm.setEnabled(true);
     tick(10);
     EXPECT_EQ(fired, std::vector<int>{secondOf(0, 0, 5)});
 }
@@ -200,8 +201,8 @@ TEST_F(Alarm, holdsHourZeroForTheHourAfterMidnight)
 TEST_F(Alarm, aDeadlineMovesWithAClockThatIsSetButAPlainTimeDoesNot)
 {
     // Deadline 10:00:10 set at 10:00:00; after 3 seconds the clock is set an hour back.
-    alarm.SetTimeOfDay(10, 0, 10);
-    alarm.SetEnabled(true);
+    alarm.setTimeOfDay(10, 0, 10);
+    alarm.setEnabled(true);
     tick(3);
     clock.set(9, 0, 3);
     tick(6);
@@ -213,7 +214,7 @@ TEST_F(Alarm, aDeadlineMovesWithAClockThatIsSetButAPlainTimeDoesNot)
     // Forward across midnight.
     fired.clear();
     clock.set(23, 59, 0);
-    alarm.SetTimeOfDay(23, 59, 30);
+    alarm.setTimeOfDay(23, 59, 30);
     tick(10);
     clock.set(0, 30, 10); // half an hour on, past midnight
     tick(19);
@@ -240,12 +241,12 @@ TEST_F(Alarm, timeOfDayIsWrittenInTwelveHourForm)
     };
     for (const Case& c : {Case{0, 0, TAmPm::am}, Case{11, 11, TAmPm::am}, Case{12, 12, TAmPm::am},
                           Case{13, 1, TAmPm::pm}, Case{23, 11, TAmPm::pm}}) {
-        alarm.SetTimeOfDay(c.hour24, 1, 2);
+        alarm.setTimeOfDay(c.hour24, 1, 2);
         EXPECT_EQ(alarm.Hour(), c.hour);
         EXPECT_EQ(alarm.AmPm, c.amPm);
     }
-    EXPECT_THROW(alarm.SetTimeOfDay(24, 0, 0), std::runtime_error);
-    EXPECT_THROW(alarm.SetTimeOfDay(1, 60, 0), std::runtime_error);
+    EXPECT_THROW(alarm.setTimeOfDay(24, 0, 0), std::runtime_error);
+    EXPECT_THROW(alarm.setTimeOfDay(1, 60, 0), std::runtime_error);
     EXPECT_EQ(alarm.Hour(), 11);
 }
 

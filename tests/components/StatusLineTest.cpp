@@ -18,11 +18,15 @@ public:
     {
         owner.resize(474, 161);
         clock.now = {2026, 12, 15, 15, 7, 9, 0};
-        line = new TNStatusLine(&owner, clock);
+        line = new TNStatusLine(&owner, clock, tickers.maker());
         line->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         owner.show();
     }
 
+    // One tick of a status line's timer, as the timer would deliver it.
+    void tick(TNStatusLine* statusLine) { tickers.of(statusLine).tick(); }
+
+    ManualTickers tickers;
     QWidget owner;
     SteppedClock clock;
     TNStatusLine* line = nullptr;
@@ -61,8 +65,8 @@ TEST_F(StatusLine, clockShowsDateTimeBothOrNeither)
     };
     for (const Case& c : cases) {
         line->setLocale(c.locale);
-        line->SetShowDate(c.date);
-        line->SetShowTime(c.time);
+        line->setShowDate(c.date);
+        line->setShowTime(c.time);
         QString expected = QString::fromUtf8(c.text);
         // Locales differ in the blank before the designator; any blank will do.
         EXPECT_EQ(line->ClockPanel->text().replace(QChar(0x202F), QLatin1Char(' ')),
@@ -80,16 +84,16 @@ TEST_F(StatusLine, clockShowsDateTimeBothOrNeither)
 
 TEST_F(StatusLine, clockFollowsTheClockAtEachTick)
 {
-    line->SetShowDate(false);
-    clock.now.Hour = 9;
-    clock.now.Second = 59;
-    line->TimerTick();
+    line->setShowDate(false);
+    clock.now.hour = 9;
+    clock.now.second = 59;
+    tick(line);
     EXPECT_EQ(line->ClockPanel->text().replace(QChar(0x202F), QLatin1Char(' ')), QStringLiteral("9:07:59 AM"));
 }
 
 TEST_F(StatusLine, arrangesItsPanelsSideBySide)
 {
-    line->SetShowDate(false);
+    line->setShowDate(false);
     const QRect clockBox = line->ClockPanel->geometry();
     const QRect message = line->MessagePanel->geometry();
     EXPECT_EQ(clockBox.right() + 1, 474 - 3);
@@ -100,31 +104,48 @@ TEST_F(StatusLine, arrangesItsPanelsSideBySide)
     EXPECT_EQ(message.height(), 19);
     EXPECT_EQ(message.right() + 1, clockBox.left() - 5);
 
-    line->SetShowTime(false);
+    line->setShowTime(false);
     EXPECT_EQ(line->ClockPanel->width(), 0);
     EXPECT_EQ(line->MessagePanel->geometry(), QRect(3, 3, 468, 19));
 }
 
 TEST_F(StatusLine, spaceAndMarginMoveNothingUntilTheNextRefreshOrResize)
 {
-    line->SetShowDate(false);
+    line->setShowDate(false);
     const QRect before = line->MessagePanel->geometry();
-    line->SetSpace(20);
-    line->SetHorizMargin(10);
-    EXPECT_TRUE(line->layoutDirty());
+    line->setSpace(20);
+    line->setHorizMargin(10);
     EXPECT_EQ(line->MessagePanel->geometry(), before);
 
-    line->TimerTick();
-    EXPECT_FALSE(line->layoutDirty());
+    tick(line);
     EXPECT_EQ(line->MessagePanel->x(), 10);
     EXPECT_EQ(line->MessagePanel->geometry().right() + 1, line->ClockPanel->x() - 20);
     EXPECT_EQ(line->ClockPanel->geometry().right() + 1, 474 - 10);
 
     const QRect moved = line->MessagePanel->geometry();
-    line->SetSpace(5);
+    line->setSpace(5);
     EXPECT_EQ(line->MessagePanel->geometry(), moved);
     owner.resize(500, 161); // a resize arranges at once
     EXPECT_EQ(line->MessagePanel->geometry().right() + 1, line->ClockPanel->x() - 5);
+}
+
+TEST_F(StatusLine, theClockPanelIsMeasuredAgainOnlyAfterAChangeOfLayout)
+{
+    line->setShowDate(false); // measured for "3:07:09 PM"
+    const int narrow = line->ClockPanel->width();
+    clock.now.hour = 12;
+    clock.now.minute = 58;
+    tick(line); // "12:58:09 PM" is wider, but the panel keeps its width
+    EXPECT_EQ(line->ClockPanel->width(), narrow);
+    line->setSpace(6);
+    tick(line);
+    EXPECT_GT(line->ClockPanel->width(), narrow);
+    const int wide = line->ClockPanel->width();
+    QFont larger = line->font();
+    larger.setPixelSize(20);
+    line->setFont(larger);
+    tick(line);
+    EXPECT_GT(line->ClockPanel->width(), wide);
 }
 
 TEST_F(StatusLine, intervalSetsHowManyTicksEachTimerRunTakes)
@@ -138,36 +159,42 @@ TEST_F(StatusLine, intervalSetsHowManyTicksEachTimerRunTakes)
         {500, 500, 1}, {1499, 1000, 1}, {2499, 1000, 2}, {2500, 1000, 3}, {65535, 1000, 66}, {1000, 1000, 1},
     };
     for (const Case& c : cases) {
-        TNStatusLine fresh(&owner, clock);
-        fresh.SetInterval(c.interval);
+        TNStatusLine fresh(&owner, clock, tickers.maker());
+        fresh.setInterval(c.interval);
         int runs = 0;
         fresh.OnTimerRun = [&](QObject* sender) {
             EXPECT_EQ(sender, &fresh);
             ++runs;
         };
-        EXPECT_EQ(fresh.timerPeriod(), c.period) << c.interval;
-        for (int tick = 1; tick <= 3 * c.ticksPerRun; ++tick) {
-            fresh.TimerTick();
-            EXPECT_EQ(runs, tick / c.ticksPerRun) << c.interval << " tick " << tick;
+        EXPECT_EQ(tickers.of(&fresh).interval(), c.period) << c.interval;
+        EXPECT_TRUE(tickers.of(&fresh).isActive()) << c.interval;
+        for (int ticks = 1; ticks <= 3 * c.ticksPerRun; ++ticks) {
+            tick(&fresh);
+            EXPECT_EQ(runs, ticks / c.ticksPerRun) << c.interval << " tick " << ticks;
         }
     }
 }
 
 TEST_F(StatusLine, anIntervalBelow100OrUnchangedChangesNothing)
 {
-    line->SetInterval(2500);
-    line->TimerTick(); // TicksLeft 3 -> 2
-    const int left = line->ticksLeft();
-    line->SetInterval(99);
+    int runs = 0;
+    line->OnTimerRun = [&](QObject*) { ++runs; };
+    line->setInterval(2500); // a run every third tick
+    const int starts = tickers.of(line).starts;
+    tick(line);
+    line->setInterval(99);
     EXPECT_EQ(line->Interval(), 2500);
-    line->SetInterval(2500);
-    EXPECT_EQ(line->ticksLeft(), left);
-    EXPECT_EQ(line->ticksPerRun(), 3);
+    line->setInterval(2500);
+    EXPECT_EQ(tickers.of(line).starts, starts); // the timer was not restarted
+    tick(line);
+    EXPECT_EQ(runs, 0);
+    tick(line); // the third tick since the interval was set, as before
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(StatusLine, captionIsReadBackWithItsLeadingBlank)
 {
-    line->SetCaption(QStringLiteral("Ready"));
+    line->setCaption(QStringLiteral("Ready"));
     EXPECT_EQ(line->Caption(), QStringLiteral(" Ready"));
     EXPECT_EQ(line->Caption().size(), 6);
 }
@@ -187,43 +214,49 @@ class StatusLineInTheWindow : public FormFixture {};
 
 TEST_F(StatusLineInTheWindow, showsTheHintOfTheControlUnderThePointer)
 {
-    TNStatusLine* line = form->NStatusLine1;
+    TNStatusLine* line = form->controls().NStatusLine1;
     EXPECT_EQ(line->geometry(), QRect(0, 136, 474, 25));
     EXPECT_FALSE(line->ShowDate());
     EXPECT_EQ(line->Color(), QColor(128, 128, 192));
     EXPECT_EQ(line->palette().color(QPalette::WindowText), QColor(0, 255, 0));
 
-    line->SetCaption(QStringLiteral("Ready"));
+    line->setCaption(QStringLiteral("Ready"));
     QTest::mouseMove(form.get(), QPoint(237, 20));
-    EXPECT_EQ(line->MessagePanel->text(), QString::fromLatin1(TForm1::kWindowHint));
-    QTest::mouseMove(form.get(), form->Start->geometry().center());
+    EXPECT_EQ(line->MessagePanel->text(), QString::fromUtf8(TForm1::kWindowHint.english));
+    QTest::mouseMove(form.get(), form->controls().Start->geometry().center());
     EXPECT_EQ(line->MessagePanel->text(), QStringLiteral("Click here to START"));
-    QTest::mouseMove(form.get(), form->Quit->geometry().center());
+    QTest::mouseMove(form.get(), form->controls().Quit->geometry().center());
     EXPECT_EQ(line->MessagePanel->text(), QStringLiteral("Click here to EXIT"));
-    QTest::mouseMove(form.get(), form->OmbLine->geometry().center()); // a label has no hint
-    EXPECT_EQ(line->MessagePanel->text(), QString::fromLatin1(TForm1::kWindowHint));
+    QTest::mouseMove(form.get(), form->controls().OmbLine->geometry().center()); // a label has no hint
+    EXPECT_EQ(line->MessagePanel->text(), QString::fromUtf8(TForm1::kWindowHint.english));
     QTest::mouseMove(form.get(), QPoint(237, 150)); // the status line itself
-    EXPECT_EQ(line->MessagePanel->text(), QString::fromLatin1(TForm1::kWindowHint));
+    EXPECT_EQ(line->MessagePanel->text(), QString::fromUtf8(TForm1::kWindowHint.english));
 }
 
-TEST(StatusLineLifetime, aDestroyedStatusLineReceivesNoHint)
+TEST(StatusLineLifetime, aDestroyedStatusLineReceivesNoHintAndTheNextOneDoes)
 {
     SteppedClock clock;
+    ManualTickers tickers;
     QWidget window;
     window.resize(300, 120);
     auto* button = new QPushButton(QStringLiteral("Go"), &window);
     button->setGeometry(10, 10, 80, 30);
     button->setStatusTip(QStringLiteral("Press"));
-    auto* line = new TNStatusLine(&window, clock);
+    auto* line = new TNStatusLine(&window, clock, tickers.maker());
     window.show();
     QApplication::setActiveWindow(&window);
     QTest::mouseMove(&window, QPoint(200, 60));
     QTest::mouseMove(&window, QPoint(50, 25));
     EXPECT_EQ(line->MessagePanel->text(), QStringLiteral("Press"));
-    delete line;
+    delete line; // a hint that reached it now would touch freed memory (the sanitizers look)
     QTest::mouseMove(&window, QPoint(200, 60));
     QTest::mouseMove(&window, QPoint(50, 25));
-    SUCCEED(); // reaching here without touching freed memory (checked under the sanitizers)
+    auto* next = new TNStatusLine(&window, clock, tickers.maker());
+    next->show();
+    QTest::mouseMove(&window, QPoint(200, 60));
+    EXPECT_EQ(next->MessagePanel->text(), QString());
+    QTest::mouseMove(&window, QPoint(50, 25));
+    EXPECT_EQ(next->MessagePanel->text(), QStringLiteral("Press"));
 }
 
 } // namespace

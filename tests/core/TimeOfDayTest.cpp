@@ -28,10 +28,10 @@ TEST(TimeOfDay, movesAroundTheCircleBothWays)
     };
     for (const auto& c : cases)
         EXPECT_EQ(moveSecondOfDay(c.from, c.by), c.to) << c.from << " by " << c.by;
-    const TTimeOfDay t = timeOfDayAt(at(23, 4, 5));
-    EXPECT_EQ(t.Hour, 23);
-    EXPECT_EQ(t.Minute, 4);
-    EXPECT_EQ(t.Second, 5);
+    const TimeOfDay t = timeOfDayAt(at(23, 4, 5));
+    EXPECT_EQ(t.hour, 23);
+    EXPECT_EQ(t.minute, 4);
+    EXPECT_EQ(t.second, 5);
 }
 
 TEST(TimeOfDay, twelveHourFormAsTheAlarmCountsIt)
@@ -42,9 +42,9 @@ TEST(TimeOfDay, twelveHourFormAsTheAlarmCountsIt)
         bool pm;
     } cases[] = {{0, 0, false}, {1, 1, false}, {11, 11, false}, {12, 12, false}, {13, 1, true}, {23, 11, true}};
     for (const auto& c : cases) {
-        const TTwelveHour twelve = twelveHourOf(c.hour24);
-        EXPECT_EQ(twelve.Hour, c.hour12) << c.hour24;
-        EXPECT_EQ(twelve.Pm, c.pm) << c.hour24;
+        const TwelveHour twelve = twelveHourOf(c.hour24);
+        EXPECT_EQ(twelve.hour, c.hour12) << c.hour24;
+        EXPECT_EQ(twelve.pm, c.pm) << c.hour24;
         EXPECT_EQ(twentyFourHourOf(twelve), c.hour24);
     }
     EXPECT_EQ(twentyFourHourOf({12, true}), 24); // 12 pm: an hour the clock never shows

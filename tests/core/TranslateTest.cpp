@@ -5,7 +5,7 @@
 // pieces; without a translation every text is the English one.
 
 #include "core/Translate.h"
-#include "game/Scoring.h"
+#include "game/Totals.h"
 #include "results/GradeMessages.h"
 #include "results/Report.h"
 
@@ -33,35 +33,51 @@ TEST(FillIn, putsEachPieceAtItsMarkerInOnePass)
         EXPECT_EQ(fillIn(c.format, c.pieces), c.filled) << c.format;
 }
 
-// A pretend translation that puts the name first, as some languages would.
-Text nameFirst(std::string_view english)
+// A pretend translation that puts the name first, as some languages would, and tells the
+// quiz screen's grade from the results screen's by their roles.
+Text nameFirst(const Translatable& text)
 {
-    static const std::map<std::string_view, Text> table = {
-        {"Try again, %1. I know you can do better!", "%1, versuch es noch einmal!"},
-        {"Quorvel Results for %1!     Total Questions: %2", "%2 Fragen: %1"},
-        {"Grade: %1", "Note %1"},
+    static const std::map<std::pair<std::string_view, std::string_view>, Text> table = {
+        {{"Try again, %1. I know you can do better!", ""}, "%1, versuch es noch einmal!"},
+        {{"Quorvel Results for %1!     Total Questions: %2", ""}, "%2 Fragen: %1"},
+        {{"Grade: %1", "quiz screen"}, "Note %1"},
+        {{"Correct: %1", "results screen"}, "Richtig %1"},
     };
-    const auto found = table.find(english);
-    return found == table.end() ? Text(english) : found->second;
+    const auto found = table.find({text.english, text.role ? text.role : ""});
+    return found == table.end() ? Text(text.english) : found->second;
+}
+
+TSessionState withTotals(int correct, int wrong, int score, const Text& grade)
+{
+    TSessionState session{};
+    session.CorrectCount = correct;
+    session.WrongCount = wrong;
+    session.Score = score;
+    session.Grade = grade;
+    return session;
 }
 
 TEST(Translation, reordersThePiecesOfAFormat)
 {
     EXPECT_EQ(gradeMessage("F ", "Ann", nameFirst), "Ann, versuch es noch einmal!");
-    EXPECT_EQ(gradeCaption("B+", nameFirst), "Note B+");
+    const TSessionState totals = withTotals(1, 2, 33, "B+");
+    EXPECT_EQ(totalsCaptions(totals, quizTotalsFormats(), nameFirst).grade, "Note B+");
+    EXPECT_EQ(totalsCaptions(totals, quizTotalsFormats(), nameFirst).correct, "Correct: 1");
+    EXPECT_EQ(totalsCaptions(totals, resultsTotalsFormats(), nameFirst).correct, "Richtig 1");
 
     TSessionState session{};
     session.PlayerName = "Ann";
     session.QuestionNo = 4;
-    EXPECT_EQ(BuildReport(session, nameFirst).front().Text, "3 Fragen: Ann");
+    EXPECT_EQ(BuildReport(session, nameFirst).front().text, "3 Fragen: Ann");
 }
 
 TEST(Translation, withoutOneEveryTextIsTheEnglishOne)
 {
     EXPECT_EQ(gradeMessage("A+", "Ann"), "Great job, Ann. You did excellent!");
-    EXPECT_EQ(scoreCaption(75), "Score: 75%");
-    EXPECT_EQ(scoreAnswersCaption(75), "Score  : 75%");
-    EXPECT_EQ(wrongAnswersCaption(2), "Wrong : 2");
+    const TSessionState totals = withTotals(1, 2, 75, "C ");
+    EXPECT_EQ(totalsCaptions(totals, quizTotalsFormats()).score, "Score: 75%");
+    EXPECT_EQ(totalsCaptions(totals, resultsTotalsFormats()).score, "Score  : 75%");
+    EXPECT_EQ(totalsCaptions(totals, resultsTotalsFormats()).wrong, "Wrong : 2");
     // A name that looks like a marker is kept as typed.
     EXPECT_EQ(gradeMessage("F ", "%1 %2"), "Try again, %1 %2. I know you can do better!");
 }

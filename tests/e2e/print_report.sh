@@ -22,6 +22,9 @@ start_private_printer
 out=$("$PROBE" "$TMP")
 echo "$out"
 grep -qx 'screen=closing' <<<"$out" || fail "the closing screen did not follow the print"
+mapfile -t logged < <(sed -n 's/^logged=//p' <<<"$out")
+[[ ${#logged[@]} == 5 ]] || fail "the probe did not play five questions"
+[[ "${logged[4]}" == *" = -1" ]] || fail "the fifth question did not time out"
 grep -q '^box=' <<<"$out" && fail "a message box was shown"
 
 # The PDF appears once the queue is empty.
@@ -34,6 +37,8 @@ pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
 [[ -z "$(pdftotext -f 1 -l 1 "$pdf" - | tr -d '[:space:]')" ]] || fail "page 1 is not blank"
 page2=$(pdftotext -f 2 -l 2 -raw "$pdf" -)
 echo "$page2"
+# The table runs top to bottom: questions 1 and 2 in the first column, 3 and 4 in the second,
+# 5 in the third; the text runs row by row.
 expected=(
     "Quorvel Results for Ann Lee!"
     "Total Questions: 5"
@@ -41,19 +46,21 @@ expected=(
     "Wrong Answers: 2"
     "Score: 60%"
     "Grade: D-"
-    "7 + 5 = 12"
-    "12 - 5 = 7"
-    "4 + 4 = -1"
-    "9 x 3 = 28"
-    "12 ÷ 3 = 4"
+    "${logged[0]}"
+    "${logged[2]}"
+    "${logged[4]}"
+    "${logged[1]}"
+    "${logged[3]}"
     "Time to study, Ann Lee! Try again!"
 )
+[[ "${logged[0]}" == *" ÷ "* ]] || fail "the first question is not a division: ${logged[0]}"
 rest=$page2
 for text in "${expected[@]}"; do
     [[ "$rest" == *"$text"* ]] || fail "'$text' missing or out of order on page 2"
     rest=${rest#*"$text"}
 done
-grep -q '^Question5=4 + 4' "$TMP/tolvek.dat" || fail "the results file was not written after printing"
+grep -q '^Answer5=-1' "$TMP/tolvek.dat" || fail "the results file was not written after printing"
+grep -q "$(printf '^Question1=[0-9]* \xF7 [0-9]*\r$')" "$TMP/tolvek.dat" || fail "the division sign is not the byte 0xF7 in the results file"
 
 # No default printer: the error text, and the results screen stays.
 remove_private_printer_queue

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Deadline.h"
 #include "game/Question.h"
+#include "game/Quiz.h"
 #include "game/Random.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-TTimeOfDay at(int hour, int minute, int second, int millisecond = 0)
+TimeOfDay at(int hour, int minute, int second, int millisecond = 0)
 {
     return {hour, minute, second, millisecond};
 }
@@ -21,7 +21,7 @@ TEST(Random, followsItsDefinitionFromAKnownSeed)
 {
     // 00:00:01.000 UTC is the seed 1000. Each step: seed := seed × 134775813 + 1 mod 2^32,
     // result := (seed × range) >> 32. Worked out by hand from the definition.
-    TRandom random;
+    RandomGenerator random;
     random.SeedFromClock(at(0, 0, 1));
     EXPECT_EQ(random.RandomSeed, 1000u);
     EXPECT_EQ(random.NextRandom(100), 37);
@@ -35,26 +35,37 @@ TEST(Random, followsItsDefinitionFromAKnownSeed)
 
 TEST(Random, seedIsTheMillisecondsSinceMidnight)
 {
-    TRandom random;
+    RandomGenerator random;
     random.SeedFromClock(at(23, 59, 59, 999));
     EXPECT_EQ(random.RandomSeed, 86399999u);
 }
 
-TEST(Random, staysWithinItsRange)
+TEST(Random, coversItsWholeRangeAndNothingBeyond)
 {
-    TRandom random;
-    random.SeedFromClock(at(12, 34, 56, 789));
-    for (int i = 0; i < 10000; ++i) {
-        const int value = random.NextRandom(13);
-        ASSERT_GE(value, 0);
-        ASSERT_LT(value, 13);
+    // Every value of a range comes up, each about as often as the others, and none outside it;
+    // a range of 0 always gives 0.
+    for (const int range : {1, 2, 7, 13, 100}) {
+        RandomGenerator random;
+        random.SeedFromClock(at(12, 34, 56, 789));
+        std::map<int, int> seen;
+        const int draws = 2000 * range;
+        for (int i = 0; i < draws; ++i)
+            ++seen[random.NextRandom(range)];
+        ASSERT_EQ(seen.size(), static_cast<std::size_t>(range)) << range;
+        EXPECT_EQ(seen.begin()->first, 0) << range;
+        EXPECT_EQ(seen.rbegin()->first, range - 1) << range;
+        for (const auto& [value, count] : seen)
+            EXPECT_NEAR(count, 2000, 250) << "range " << range << " value " << value;
     }
+    RandomGenerator random;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(random.NextRandom(0), 0);
 }
 
 // A question drawn with the clock standing still at the given time.
-TQuestion drawAt(TTimeOfDay utc, int mask, int range)
+Question drawAt(TimeOfDay utc, int mask, int range)
 {
-    TRandom random;
+    RandomGenerator random;
     return drawQuestion(random, mask, range, [utc] { return utc; });
 }
 
@@ -66,24 +77,24 @@ TEST(Question, everyMaskOfTheOperationTableMapsItsValues)
         {5, {"+", "x", "+", "x"}},
         {6, {"-", "x", "-", "x"}},
         {7, {"-", "x", "+", "-", "x", "+"}},
-        {9, {"\xF7", "+", "\xF7", "+"}},
-        {10, {"\xF7", "-", "\xF7", "-"}},
-        {11, {"\xF7", "+", "-", "\xF7", "+", "-"}},
-        {12, {"\xF7", "x", "\xF7", "x"}},
-        {13, {"\xF7", "+", "x", "\xF7", "+", "x"}},
-        {14, {"\xF7", "x", "-", "\xF7", "x", "-"}},
-        {15, {"+", "-", "\xF7", "x", "+", "-", "\xF7", "x"}},
+        {9, {"÷", "+", "÷", "+"}},
+        {10, {"÷", "-", "÷", "-"}},
+        {11, {"÷", "+", "-", "÷", "+", "-"}},
+        {12, {"÷", "x", "÷", "x"}},
+        {13, {"÷", "+", "x", "÷", "+", "x"}},
+        {14, {"÷", "x", "-", "÷", "x", "-"}},
+        {15, {"+", "-", "÷", "x", "+", "-", "÷", "x"}},
     };
     for (const auto& [mask, operators] : table) {
         std::set<int> valuesSeen;
         for (int ms = 0; ms < 400; ++ms) {
             // Two different readings, so the operation draw has a seed of its own.
             int call = 0;
-            TRandom random;
-            const TTimeOfDay first = at(9, 0, 0, ms);
-            const TTimeOfDay second = at(9, 0, 1, ms);
-            const TQuestion q = drawQuestion(random, mask, 10, [&] { return call++ == 0 ? first : second; });
-            TRandom expected;
+            RandomGenerator random;
+            const TimeOfDay first = at(9, 0, 0, ms);
+            const TimeOfDay second = at(9, 0, 1, ms);
+            const Question q = drawQuestion(random, mask, 10, [&] { return call++ == 0 ? first : second; });
+            RandomGenerator expected;
             expected.SeedFromClock(second);
             const int value = 1 + expected.NextRandom(static_cast<int>(operators.size()));
             ASSERT_EQ(q.Operator, operators[static_cast<std::size_t>(value - 1)]) << "mask " << mask;
@@ -95,11 +106,11 @@ TEST(Question, everyMaskOfTheOperationTableMapsItsValues)
 
 TEST(Question, singleSubjectsKeepTheirOperatorAndReadTheClockOnce)
 {
-    const std::map<int, Text> single = {{1, "+"}, {2, "-"}, {4, "x"}, {8, "\xF7"}};
+    const std::map<int, Text> single = {{1, "+"}, {2, "-"}, {4, "x"}, {8, "÷"}};
     for (const auto& [mask, op] : single) {
         int readings = 0;
-        TRandom random;
-        const TQuestion q = drawQuestion(random, mask, 10, [&] {
+        RandomGenerator random;
+        const Question q = drawQuestion(random, mask, 10, [&] {
             ++readings;
             return at(9, 0, 0);
         });
@@ -114,10 +125,10 @@ TEST(Question, withTheSameClockReadingTheFirstDrawsZeroAndOneGoWithPlus)
     // operand, so a first draw of 0 or 1 (seed below 2^32 / 10) always means value 1, "+".
     int lowDraws = 0;
     for (int ms = 0; ms < 2000; ++ms) {
-        TRandom probe;
+        RandomGenerator probe;
         probe.SeedFromClock(at(9, 0, 0, ms));
         const int firstDraw = probe.NextRandom(20);
-        const TQuestion q = drawAt(at(9, 0, 0, ms), 15, 20);
+        const Question q = drawAt(at(9, 0, 0, ms), 15, 20);
         if (firstDraw <= 1) {
             ++lowDraws;
             EXPECT_EQ(q.Operator, "+") << ms;
@@ -133,19 +144,19 @@ TEST(Question, subtractionAndDivisionAreReshaped)
     bool sawSubtraction = false;
     bool sawDivision = false;
     for (int ms = 0; ms < 86400 && !(sawSubtraction && sawDivision); ++ms) {
-        TRandom probe;
+        RandomGenerator probe;
         probe.SeedFromClock(at(0, 0, ms / 1000, ms % 1000));
         const int p = probe.NextRandom(10);
         const int q = probe.NextRandom(10);
         if (p == 5 && q == 7 && !sawSubtraction) {
-            const TQuestion question = drawAt(at(0, 0, ms / 1000, ms % 1000), 2, 10);
-            EXPECT_EQ(questionText(question.FirstOperand, question.Operator, question.SecondOperand), "12 - 5 =");
-            EXPECT_EQ(questionLogText(question.FirstOperand, question.Operator, question.SecondOperand), "12 - 5");
+            const Question question = drawAt(at(0, 0, ms / 1000, ms % 1000), 2, 10);
+            EXPECT_EQ(questionText(question), "12 - 5 =");
+            EXPECT_EQ(questionLogText(question), "12 - 5");
             sawSubtraction = true;
         }
         if (p == 3 && q == 4 && !sawDivision) {
-            const TQuestion question = drawAt(at(0, 0, ms / 1000, ms % 1000), 8, 10);
-            EXPECT_EQ(questionText(question.FirstOperand, question.Operator, question.SecondOperand), "12 \xF7 3 =");
+            const Question question = drawAt(at(0, 0, ms / 1000, ms % 1000), 8, 10);
+            EXPECT_EQ(questionText(question), "12 ÷ 3 =");
             sawDivision = true;
         }
     }
@@ -156,12 +167,12 @@ TEST(Question, answersAreNeverNegativeAndDivisionIsExact)
 {
     for (int ms = 0; ms < 3000; ++ms) {
         for (int range : {2, 5, 12, 99}) {
-            const TQuestion q = drawAt(at(14, 0, ms / 1000, ms % 1000), 15, range);
+            const Question q = drawAt(at(14, 0, ms / 1000, ms % 1000), 15, range);
             if (q.Operator == "-") {
                 EXPECT_GE(q.FirstOperand - q.SecondOperand, 0);
                 EXPECT_LE(q.FirstOperand, 2 * (range - 1));
             }
-            if (q.Operator == "\xF7") {
+            if (q.Operator == "÷") {
                 ASSERT_NE(q.SecondOperand, 0);
                 EXPECT_EQ(q.FirstOperand % q.SecondOperand, 0);
                 EXPECT_GE(q.FirstOperand / q.SecondOperand, 1);
@@ -175,22 +186,22 @@ TEST(Question, rangesZeroAndOneGiveZerosAndDivisionOneByOne)
 {
     for (int range : {0, 1}) {
         for (int mask : {1, 2, 4}) {
-            const TQuestion q = drawAt(at(10, 0, 0, 123), mask, range);
+            const Question q = drawAt(at(10, 0, 0, 123), mask, range);
             EXPECT_EQ(q.FirstOperand, 0);
             EXPECT_EQ(q.SecondOperand, 0);
         }
         // Division would redraw for ever; it is 1 ÷ 1.
-        const TQuestion division = drawAt(at(10, 0, 0, 123), 8, range);
-        EXPECT_EQ(questionText(division.FirstOperand, division.Operator, division.SecondOperand), "1 \xF7 1 =");
+        const Question division = drawAt(at(10, 0, 0, 123), 8, range);
+        EXPECT_EQ(questionText(division), "1 ÷ 1 =");
     }
 }
 
 TEST(Deadline, carriesSecondsMinutesHoursAndMidnight)
 {
     struct Case {
-        TTimeOfDay shown;
+        TimeOfDay shown;
         int limit;
-        TDeadline deadline;
+        TimeOfDay deadline;
     };
     const Case cases[] = {
         {at(10, 59, 50), 15, {11, 0, 5}},
@@ -202,10 +213,10 @@ TEST(Deadline, carriesSecondsMinutesHoursAndMidnight)
         {at(23, 59, 0), 60, {0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const TDeadline d = deadlineAfter(c.shown, c.limit);
-        EXPECT_EQ(d.Hour, c.deadline.Hour);
-        EXPECT_EQ(d.Minute, c.deadline.Minute);
-        EXPECT_EQ(d.Second, c.deadline.Second);
+        const TimeOfDay d = deadlineAfter(c.shown, c.limit);
+        EXPECT_EQ(d.hour, c.deadline.hour);
+        EXPECT_EQ(d.minute, c.deadline.minute);
+        EXPECT_EQ(d.second, c.deadline.second);
     }
 }
 

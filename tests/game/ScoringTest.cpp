@@ -23,6 +23,8 @@ TEST(TextToInteger, acceptsBlanksSignsAndHexAndNothingElse)
         {"-2147483649", std::nullopt}, {"99999999999", std::nullopt}, {"$100000000", std::nullopt},
         {"- 7", std::nullopt}, {"+$7", std::nullopt}, {"$-7", std::nullopt}, {"\t7", std::nullopt},
         {"A", std::nullopt}, {"7x", std::nullopt}, {"$g", std::nullopt},
+        // Digits of other scripts are not digits here, whatever the script.
+        {"١٢", std::nullopt}, {"１２", std::nullopt}, {"7٣", std::nullopt}, {"€5", std::nullopt},
     };
     for (const Case& c : cases) {
         if (c.value) {
@@ -31,7 +33,7 @@ TEST(TextToInteger, acceptsBlanksSignsAndHexAndNothingElse)
             try {
                 TextToInteger(c.text);
                 ADD_FAILURE() << "accepted '" << c.text << "'";
-            } catch (const TConversionError& error) {
+            } catch (const ConversionError& error) {
                 EXPECT_EQ(std::string(error.what()), "'" + std::string(c.text) + "' is not a valid integer value");
             }
         }
@@ -52,10 +54,10 @@ TEST(GradeScale, changesAtEveryBoundary)
 
 TEST(ExpectedResult, usesWholeNumberArithmetic)
 {
-    EXPECT_EQ(ExpectedResult(7, "+", 5), 12);
-    EXPECT_EQ(ExpectedResult(12, "-", 5), 7);
-    EXPECT_EQ(ExpectedResult(9, "x", 3), 27);
-    EXPECT_EQ(ExpectedResult(12, "\xF7", 3), 4);
+    EXPECT_EQ(expectedResult({7, 5, "+"}), 12);
+    EXPECT_EQ(expectedResult({12, 5, "-"}), 7);
+    EXPECT_EQ(expectedResult({9, 3, "x"}), 27);
+    EXPECT_EQ(expectedResult({12, 3, "÷"}), 4);
 }
 
 } // namespace

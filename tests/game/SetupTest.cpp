@@ -19,7 +19,7 @@ TEST(RangeText, acceptsExactlyTheHundredTexts0To99)
 {
     for (int n = 0; n <= 99; ++n)
         EXPECT_EQ(rangeFromText(std::to_string(n)), n) << n;
-    for (const char* refused : {"", "07", "00", " 7", "7 ", "+7", "-1", "a", "1a", "100", "\xB9", "\xF7"})
+    for (const char* refused : {"", "07", "00", " 7", "7 ", "+7", "-1", "a", "1a", "100", "¹", "÷", "٣", "１"})
         EXPECT_EQ(rangeFromText(refused), std::nullopt) << refused;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct Typed {
@@ -13,22 +16,33 @@ struct Typed {
     bool accepted = false;
 };
 
-Typed typeInto(const TEntrySettings& settings, const std::string& keys, Text buffer = {})
+// Types each key in turn; a key is one character as the keyboard gives it.
+Typed typeInto(const EntrySettings& settings, const std::vector<std::string>& keys, Text buffer = {},
+               const CharacterStarts& characters = codePointStarts)
 {
     Typed result{std::move(buffer), {}, false};
-    for (const char key : keys) {
-        TEntryStep step = enterCharacter(result.buffer, key, settings);
-        result.buffer = step.Buffer;
-        result.echo = step.Echo;
-        result.accepted = result.accepted || step.Accepted;
+    for (const std::string& key : keys) {
+        EntryStep step = enterCharacter(result.buffer, key, settings, characters);
+        result.buffer = step.buffer;
+        result.echo = step.echo;
+        result.accepted = result.accepted || step.accepted;
     }
     return result;
 }
 
+// One key per byte of plain ASCII.
+std::vector<std::string> keys(const std::string& typed)
+{
+    std::vector<std::string> each;
+    for (const char c : typed)
+        each.emplace_back(1, c);
+    return each;
+}
+
 struct Case {
     const char* name;
-    const TEntrySettings* settings;
-    std::string keys;
+    const EntrySettings* settings;
+    std::vector<std::string> keys;
     Text buffer;
     Text echo;
     bool accepted;
@@ -37,24 +51,25 @@ struct Case {
 TEST(TextEntry, buildsTheBufferByItsFiveStepsInOrder)
 {
     const Case cases[] = {
-        {"words start with capitals", &kNameEntry, "ann lee", "Ann Lee", "Ann Lee     ", false},
-        {"17 letters: q replaces p in 16th place", &kNameEntry, "abcdefghijklmnopq", "Abcdefghijklmnoq",
+        {"words start with capitals", &kNameEntry, keys("ann lee"), "Ann Lee", "Ann Lee     ", false},
+        {"17 letters: q replaces p in 16th place", &kNameEntry, keys("abcdefghijklmnopq"), "Abcdefghijklmnoq",
          "Abcdefghijklmnoq     ", false},
-        {"Enter accepts and cuts to 15", &kNameEntry, "abcdefghijklmnopq\r", "Abcdefghijklmno",
+        {"Enter accepts and cuts to 15", &kNameEntry, keys("abcdefghijklmnopq\r"), "Abcdefghijklmno",
          "Abcdefghijklmno     ", true},
-        {"two characters are not a name", &kNameEntry, "ab\r", "Ab", "Ab     ", false},
-        {"three are", &kNameEntry, "abc\r", "Abc", "Abc     ", true},
-        {"backspace then x starts a word", &kNameEntry, "ann l\bx", "Ann X", "Ann X     ", false},
-        {"accented first letter unchanged", &kNameEntry, "\xe9ric", "\xe9ric", "\xe9ric     ", false},
-        {"digit first unchanged", &kNameEntry, "2pac", "2pac", "2pac     ", false},
-        {"space first, then capital", &kNameEntry, " bo", " Bo", " Bo     ", false},
-        {"escape is appended", &kNameEntry, "jo\x1b", "Jo\x1b", "Jo\x1b     ", false},
-        {"backspace on empty name", &kNameEntry, "\b", "", "     ", false},
-        {"digits 1 to 7: 7 replaces 6", &kAnswerEntry, "1234567", "123457", "123457   ", false},
-        {"Enter does nothing in an answer", &kAnswerEntry, "12\r", "12", "12   ", false},
-        {"a first is upper-cased", &kAnswerEntry, "a", "A", "A   ", false},
-        {"backspace on empty answer", &kAnswerEntry, "\b", "", "   ", false},
-        {"only a to z change case", &kAnswerEntry, "\xe9", "\xe9", "\xe9   ", false},
+        {"two characters are not a name", &kNameEntry, keys("ab\r"), "Ab", "Ab     ", false},
+        {"three are", &kNameEntry, keys("abc\r"), "Abc", "Abc     ", true},
+        {"backspace then x starts a word", &kNameEntry, keys("ann l\bx"), "Ann X", "Ann X     ", false},
+        {"backspace on the name screen", &kNameEntry, keys("ann l\b"), "Ann ", "Ann      ", false},
+        {"accented first letter unchanged", &kNameEntry, {"é", "r", "i", "c"}, "éric", "éric     ", false},
+        {"digit first unchanged", &kNameEntry, keys("2pac"), "2pac", "2pac     ", false},
+        {"space first, then capital", &kNameEntry, keys(" bo"), " Bo", " Bo     ", false},
+        {"escape is appended", &kNameEntry, keys("jo\x1b"), "Jo\x1b", "Jo\x1b     ", false},
+        {"backspace on empty name", &kNameEntry, keys("\b"), "", "     ", false},
+        {"digits 1 to 7: 7 replaces 6", &kAnswerEntry, keys("1234567"), "123457", "123457   ", false},
+        {"Enter does nothing in an answer", &kAnswerEntry, keys("12\r"), "12", "12   ", false},
+        {"a first is upper-cased", &kAnswerEntry, keys("a"), "A", "A   ", false},
+        {"backspace on empty answer", &kAnswerEntry, keys("\b"), "", "   ", false},
+        {"only a to z change case", &kAnswerEntry, {"é"}, "é", "é   ", false},
     };
     for (const Case& c : cases) {
         const Typed typed = typeInto(*c.settings, c.keys);
@@ -64,18 +79,94 @@ TEST(TextEntry, buildsTheBufferByItsFiveStepsInOrder)
     }
 }
 
+// Names in other scripts are characters, not bytes: the limits, Backspace and the capital
+// at the start of a word count what a reader sees.
+TEST(TextEntry, countsCharactersNotBytes)
+{
+    const Case cases[] = {
+        {"Polish", &kNameEntry, {"ł", "u", "c", "j", "a"}, "łucja", "łucja     ", false},
+        {"Cyrillic, accepted with three", &kNameEntry, {"А", "н", "н", "\r"}, "Анн", "Анн     ", true},
+        {"Chinese, two are not a name", &kNameEntry, {"小", "明", "\r"}, "小明", "小明     ", false},
+        {"Chinese, three are", &kNameEntry, {"小", "明", "明", "\r"}, "小明明", "小明明     ", true},
+        {"Backspace takes a whole character", &kNameEntry, {"Ж", "я", "\b"}, "Ж", "Ж     ", false},
+        {"a word after a blank keeps its non-Latin letter", &kNameEntry, {"b", "o", " ", "ж"}, "Bo ж", "Bo ж     ", false},
+        {"seventeen Cyrillic letters: the last replaces the 16th",
+         &kNameEntry,
+         {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "й", "к", "л", "м", "н", "о", "п", "р"},
+         "абвгдежзийклмнор",
+         "абвгдежзийклмнор     ",
+         false},
+        {"Enter cuts sixteen Chinese characters to fifteen",
+         &kNameEntry,
+         {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "百", "千", "万", "亿", "兆", "京", "\r"},
+         "一二三四五六七八九十百千万亿兆",
+         "一二三四五六七八九十百千万亿兆     ",
+         true},
+        {"emoji count one each", &kAnswerEntry, {"😀", "😀", "\b"}, "😀", "😀   ", false},
+        {"right-to-left letters are kept in the order typed", &kNameEntry, {"ש", "ל", "ו", "ם"}, "שלום",
+         "שלום     ", false},
+    };
+    for (const Case& c : cases) {
+        const Typed typed = typeInto(*c.settings, c.keys);
+        EXPECT_EQ(typed.buffer, c.buffer) << c.name;
+        EXPECT_EQ(typed.echo, c.echo) << c.name;
+        EXPECT_EQ(typed.accepted, c.accepted) << c.name;
+    }
+}
+
+// A character made of several code points counts once and goes whole: the entry asks where
+// characters begin, so with grapheme rules "e" and a combining acute are one.
+TEST(TextEntry, aCharacterOfSeveralCodePointsIsOneAndGoesWhole)
+{
+    // U+0301 (combining acute) and U+200D (zero-width joiner) join the code point before
+    // them, and the joiner the one after it too: enough of the grapheme rules for this test.
+    const CharacterStarts joined = [](std::string_view text) {
+        std::vector<std::size_t> starts;
+        bool afterJoiner = false;
+        for (const std::size_t at : codePointStarts(text)) {
+            const std::string_view rest = text.substr(at);
+            const bool joiner = rest.substr(0, 3) == "\xE2\x80\x8D";
+            if (!joiner && !afterJoiner && rest.substr(0, 2) != "\xCC\x81")
+                starts.push_back(at);
+            afterJoiner = joiner;
+        }
+        return starts;
+    };
+    const Text eAcute = "e\xCC\x81";
+    const Text family = "👩\u200D👧";
+    EXPECT_EQ(typeInto(kNameEntry, {"j", "o", "s", "e", "\xCC\x81", "\b"}, {}, joined).buffer, "Jos");
+    EXPECT_EQ(typeInto(kNameEntry, {"a", "b", eAcute, "\r"}, {}, joined).accepted, true);
+    EXPECT_EQ(typeInto(kAnswerEntry, {family, "1", "\b", "\b"}, {}, joined).buffer, "");
+    // Sixteen characters, the last of two code points: Enter takes it off whole.
+    std::vector<std::string> sixteen = keys("abcdefghijklmno");
+    sixteen.push_back(eAcute);
+    sixteen.push_back("\r");
+    EXPECT_EQ(typeInto(kNameEntry, sixteen, {}, joined).buffer, "Abcdefghijklmno");
+}
+
+TEST(TextEntry, illFormedUtf8FromTheKeyboardBecomesAReplacementCharacter)
+{
+    const Typed typed = typeInto(kNameEntry, {"a", "\xFF", "\xC3", "\xED\xA0\x80", "b"});
+    // One replacement for each byte that starts nothing, and one for each part of the
+    // surrogate's encoding.
+    EXPECT_EQ(typed.buffer, "A\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb");
+    EXPECT_EQ(validUtf8(typed.buffer), typed.buffer);
+}
+
 TEST(TextEntry, reportsTheCharacterAsAppended)
 {
-    EXPECT_EQ(enterCharacter("", 'a', kNameEntry).Character, 'A');
-    EXPECT_EQ(enterCharacter("A", 'b', kNameEntry).Character, 'b');
-    EXPECT_EQ(enterCharacter("A ", 'z', kNameEntry).Character, 'Z');
+    EXPECT_EQ(enterCharacter("", "a", kNameEntry).character, "A");
+    EXPECT_EQ(enterCharacter("A", "b", kNameEntry).character, "b");
+    EXPECT_EQ(enterCharacter("A ", "z", kNameEntry).character, "Z");
+    EXPECT_EQ(enterCharacter("A ", "ж", kNameEntry).character, "ж");
 }
 
 TEST(TextEntry, backspaceAndEnterAlsoCutAnOverlongBuffer)
 {
     // A buffer at Bound + 1 loses its last character on Enter, but Backspace only once.
-    EXPECT_EQ(enterCharacter("123456", kEnter, kAnswerEntry).Buffer, "12345");
-    EXPECT_EQ(enterCharacter("123456", kBackspace, kAnswerEntry).Buffer, "12345");
+    EXPECT_EQ(enterCharacter("123456", kEnter, kAnswerEntry).buffer, "12345");
+    EXPECT_EQ(enterCharacter("123456", kBackspace, kAnswerEntry).buffer, "12345");
+    EXPECT_EQ(enterCharacter("12345😀", kEnter, kAnswerEntry).buffer, "12345");
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 class HostileInput : public FormFixture {
 public:
     // This window writes real files.
-    TProfileWrite profileWriter() override { return &platform::WritePrivateProfileString; }
+    ProfileWrite profileWriter() override { return &platform::WritePrivateProfileString; }
 
     const fs::path dir = programFolder.path();
 
@@ -42,8 +42,8 @@ public:
     // Two answers, one right and one wrong, then Exit and OK.
     void playTwoAndLeave()
     {
-        startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
-        type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+        startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox8);
+        type(QString::number(expectedAnswer()) + "\r");
         type("99\r");
         press(Qt::Key_Escape);
         boxes.shown.clear();
@@ -74,8 +74,8 @@ TEST_F(HostileInput, everyCharacterCodeOnTheNameScreenIsKeptAsTyped)
         group.push_back(static_cast<char>(code));
         typeByte(static_cast<unsigned char>(code));
         if (group.size() == 15 || code == 255) {
-            EXPECT_EQ(session.PlayerName, group) << "up to code " << code;
-            EXPECT_EQ(form->Label4->text(), platform::fromCp1252(group) + QStringLiteral("     "));
+            EXPECT_EQ(session.PlayerName, fromWindows1252(group)) << "up to code " << code;
+            EXPECT_EQ(form->controls().Label4->text(), QString::fromStdString(fromWindows1252(group)) + QStringLiteral("     "));
             for (std::size_t i = 0; i < group.size(); ++i)
                 press(Qt::Key_Backspace);
             ASSERT_EQ(session.PlayerName, "");
@@ -84,31 +84,97 @@ TEST_F(HostileInput, everyCharacterCodeOnTheNameScreenIsKeptAsTyped)
     }
 
     // A name of high bytes is accepted, shown and printed as typed.
-    const std::string name = "\xC9l\xE8ne \x80\xF7\xFF";
-    for (const char c : name)
+    const std::string bytes = "\xC9l\xE8ne \x80\xF7\xFF";
+    for (const char c : bytes)
         typeByte(static_cast<unsigned char>(c));
     press(Qt::Key_Return);
     ASSERT_EQ(form->currentScreen(), Screen::Subjects);
-    EXPECT_EQ(session.PlayerName, "\xC9l\xE8ne \x80\xF7\xFF");
-    click(form->CheckBox1);
-    click(form->SubBtn);
-    click(form->RadioButton1);
-    click(form->NumBtn);
-    click(form->CheckBox5);
-    click(form->TimeBtn);
-    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    const Text name = "Élène €÷ÿ";
+    EXPECT_EQ(session.PlayerName, name);
+    click(form->controls().CheckBox1);
+    click(form->controls().SubBtn);
+    click(form->controls().RadioButton1);
+    click(form->controls().NumBtn);
+    click(form->controls().CheckBox5);
+    click(form->controls().TimeBtn);
+    type(QString::number(expectedAnswer()) + "\r");
     press(Qt::Key_Escape);
-    EXPECT_EQ(form->ResName->caption(), "Great job, " + name + ". You did excellent!");
-    EXPECT_EQ(form->ResName->text(), platform::fromCp1252(form->ResName->caption()));
-    click(form->PrtBtn);
+    EXPECT_EQ(form->controls().ResName->Caption(), "Great job, " + name + ". You did excellent!");
+    EXPECT_EQ(form->controls().ResName->text(), QString::fromStdString(form->controls().ResName->Caption()));
+    click(form->controls().PrtBtn);
     ASSERT_EQ(printer.pages.size(), 2u);
     EXPECT_EQ(printer.pages[1][0].text, "Quorvel Results for " + name + "!     Total Questions: 1");
 }
 
+// Names in any script are kept whole as a reader sees them: shown, said, printed, and taken
+// back one whole character at a time with Backspace.
+struct NameCase {
+    const char* name;
+    const char* typed;
+    const char* kept;       // as the name screen keeps it
+    const char* afterBack;  // after one Backspace
+};
+
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class NamesOfEveryScript : public HostileInput, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
+{
+    const NameCase& c = GetParam();
+    goToNameScreen();
+    type(QString::fromUtf8(c.typed));
+    EXPECT_EQ(session.PlayerName, c.kept);
+    EXPECT_EQ(controls().Label4->text(), QString::fromUtf8(c.kept) + QStringLiteral("     "));
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(session.PlayerName, c.afterBack);
+    type(QString::fromUtf8(c.kept).mid(QString::fromUtf8(c.afterBack).size()));
+    ASSERT_EQ(session.PlayerName, c.kept);
+    press(Qt::Key_Return);
+    ASSERT_EQ(form->currentScreen(), Screen::Subjects);
+
+    click(controls().CheckBox1);
+    click(controls().SubBtn);
+    click(controls().RadioButton1);
+    click(controls().NumBtn);
+    click(controls().CheckBox5);
+    click(controls().TimeBtn);
+    type(QString::number(expectedAnswer()) + "\r");
+    press(Qt::Key_Escape);
+    const Text message = "Great job, " + Text(c.kept) + ". You did excellent!";
+    EXPECT_EQ(controls().ResName->text(), QString::fromStdString(message));
+    QApplication::processEvents();
+    EXPECT_TRUE(form->announcer().lastSpoken().contains(QString::fromStdString(message)))
+        << form->announcer().lastSpoken().toStdString();
+    click(controls().PrtBtn);
+    ASSERT_EQ(printer.pages.size(), 2u);
+    EXPECT_EQ(printer.pages[1][0].text, "Quorvel Results for " + Text(c.kept) + "!     Total Questions: 1");
+    EXPECT_EQ(printer.pages[1].back().text, message);
+    // The results file holds only the question, the answer and the mark, as for any name.
+    const Text question = session.QuestionLog[1];
+    EXPECT_EQ(readFile(resultsFile()), "[RESULTS]\r\nQuestion1=" + question + "\r\nAnswer1=" + session.AnswerLog[1]
+                                           + "\r\nCheck1=\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileInput, NamesOfEveryScript,
+    ::testing::Values(NameCase{"Polish", "łucja", "łucja", "łucj"},
+                      NameCase{"Cyrillic", "анна", "анна", "анн"},
+                      NameCase{"Chinese", "王小明", "王小明", "王小"},
+                      NameCase{"CombiningAccent", "jose\u0301", "Jose\u0301", "Jos"},
+                      NameCase{"EmojiWithModifier", "zo\u00eb \U0001F44D\U0001F3FD", "Zo\u00eb \U0001F44D\U0001F3FD", "Zo\u00eb "},
+                      NameCase{"FamilyEmoji", "ann \U0001F469\u200D\U0001F467", "Ann \U0001F469\u200D\U0001F467", "Ann "},
+                      NameCase{"Hebrew", "שלום", "שלום", "שלו"},
+                      NameCase{"ArabicWithLatin", "ali علي", "Ali علي", "Ali عل"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HostileInput, everyCharacterCodeInAnAnswerIsJudgedOrRefusedAndTheFileKeepsItsShape)
 {
     useProgramDir(dir.string() + "/");
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox8);
     int judged = 0;
     int refused = 0;
     for (int code = 0; code < 256; ++code) {
@@ -253,7 +319,7 @@ TEST_F(HostileInput, aFolderThatCannotBeWrittenShowsTheMessageAndTheGameEndsNorm
     useProgramDir("/proc/"); // not writable, not even by the superuser
     playTwoAndLeave();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0], (ShownBox{platform::MessageKind::Error, "Quorvel 3.1",
+    EXPECT_EQ(boxes.shown[0], (ShownBox{MessageKind::Error, "Quorvel 3.1",
                                         "Unable to write to /proc/tolvek.dat."}));
     press(Qt::Key_Return);
     EXPECT_EQ(exit.calls, 1);
@@ -298,7 +364,7 @@ TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
         filler << std::string(8 * 1024, 'x');
     }
     useProgramDir(small.string() + "/");
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox8);
     while (session.QuestionNo <= 100)
         type("12\r"); // a hundred answers: more than the room left
     ASSERT_EQ(form->currentScreen(), Screen::Results);
@@ -329,7 +395,7 @@ TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
 TEST_F(HostileInput, aClockSetForwardOrBackWhileAQuestionWaits)
 {
     clock.set(10, 0, 0);
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7); // 15 s
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox7); // 15 s
     const auto secondsUntilTimeOut = [this]() {
         const int question = session.QuestionNo;
         for (int s = 1; s <= 100; ++s) {
@@ -356,7 +422,7 @@ TEST_F(HostileInput, aClockSetForwardOrBackWhileAQuestionWaits)
     tickOneSecond();
     clock.set(9, 30, 0);
     tickOneSecond();
-    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    type(QString::number(expectedAnswer()) + "\r");
     EXPECT_EQ(session.CorrectCount, 1);
     EXPECT_EQ(session.QuestionNo, 4);
 }

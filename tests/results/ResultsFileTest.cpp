@@ -51,8 +51,9 @@ TEST_F(ResultsFile, holdsEveryAnsweredQuestionByteForByte)
 {
     answer(1, "7 + 5", "12", "");
     answer(2, "9 x 3", "28", "x");
-    answer(3, "12 \xF7 3", "-1", "x");
+    answer(3, "12 ÷ 3", "-1", "x");
     save();
+    // Windows-1252: the division sign is the one byte 0xF7.
     EXPECT_EQ(file(), "[RESULTS]\r\n"
                       "Question1=7 + 5\r\nAnswer1=12\r\nCheck1=\r\n"
                       "Question2=9 x 3\r\nAnswer2=28\r\nCheck2=x\r\n"

@@ -3,14 +3,16 @@
 
 #pragma once
 
+#include "SteppedClock.h"
+#include "components/Ticker.h"
 #include "platform/Beeper.h"
-#include "core/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printer.h"
 #include "platform/ProgramExit.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <set>
@@ -20,37 +22,55 @@
 // Test doubles for the window's seams: they record what the game asked for and never
 // open a box, make a sound, read the real clock or end the process.
 
-// A clock that stands still until the test moves it.
-class SteppedClock final : public Clock {
+// Tickers the test ticks by hand: a tick reaches a ticker's handler only while it is active,
+// as a timer's would.
+class ManualTickers {
 public:
-    ClockReading now{2026, 12, 15, 10, 0, 0, 0};
-    long long monotonic = 0; // runs with advance(); set() is somebody setting the clock
-
-    void set(int hour, int minute, int second, int millisecond = 0)
-    {
-        now.Hour = hour;
-        now.Minute = minute;
-        now.Second = second;
-        now.Millisecond = millisecond;
-    }
-    // Moves the clock on, across midnight into the next day where it must.
-    void advance(int seconds)
-    {
-        monotonic += 1000LL * seconds;
-        int total = (now.Hour * 60 + now.Minute) * 60 + now.Second + seconds;
-        if (total >= 24 * 60 * 60) {
-            total -= 24 * 60 * 60;
-            now.Day += 1;
+    class Manual final : public Ticker {
+    public:
+        Manual(QObject* owner, std::function<void()> onTick) : owner(owner), onTick(std::move(onTick)) {}
+        void setInterval(int milliseconds) override { period = milliseconds; }
+        int interval() const override { return period; }
+        void start() override { active = true; ++starts; }
+        void stop() override { active = false; }
+        bool isActive() const override { return active; }
+        void tick()
+        {
+            if (active)
+                onTick();
         }
-        set(total / 3600, total / 60 % 60, total % 60, now.Millisecond);
+
+        QObject* owner;
+        std::function<void()> onTick;
+        int period = 0;
+        bool active = false;
+        int starts = 0;
+    };
+
+    MakeTicker maker()
+    {
+        return [this](QObject* owner, std::function<void()> onTick) {
+            auto ticker = std::make_unique<Manual>(owner, std::move(onTick));
+            made.push_back(ticker.get());
+            return ticker;
+        };
     }
-    ClockReading LocalTime() const override { return now; }
-    ClockReading UtcTime() const override { return now; }
-    long long monotonicMs() const override { return monotonic; }
+    // The ticker of a component, the last one made for it: the component owns it and must
+    // still be alive.
+    Manual& of(const QObject* owner) const
+    {
+        for (auto ticker = made.rbegin(); ticker != made.rend(); ++ticker) {
+            if ((*ticker)->owner == owner)
+                return **ticker;
+        }
+        throw std::logic_error("no ticker for that component");
+    }
+
+    std::vector<Manual*> made;
 };
 
 struct ShownBox {
-    platform::MessageKind kind;
+    MessageKind kind;
     std::string caption;
     std::string text;
     bool operator==(const ShownBox&) const = default;
@@ -62,7 +82,7 @@ public:
     // Runs while the box is "open", as a person might act before pressing OK.
     std::function<void(const ShownBox&)> whileOpen;
 
-    void ShowMessageBox(platform::MessageKind kind, const std::string& caption, const std::string& text) override
+    void ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text) override
     {
         shown.push_back({kind, caption, text});
         if (whileOpen)
@@ -72,9 +92,9 @@ public:
 
 class RecordingBeeper final : public platform::Beeper {
 public:
-    std::vector<platform::BeepKind> beeps;
-    std::function<void(platform::BeepKind)> onBeep; // sees the game as it is at the beep
-    void MessageBeep(platform::BeepKind kind) override
+    std::vector<BeepKind> beeps;
+    std::function<void(BeepKind)> onBeep; // sees the game as it is at the beep
+    void MessageBeep(BeepKind kind) override
     {
         beeps.push_back(kind);
         if (onBeep)
@@ -99,15 +119,15 @@ public:
     std::set<std::string> writableFolders;
     std::vector<std::string> madeFolders;
 
-    std::string ProgramFilePath() const override { return programPath; }
-    bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+    std::string programFilePath() const override { return programPath; }
+    bool fileExists(const std::string& path) const override { return files.count(path) > 0; }
     bool canWriteFolder(const std::string& folder) const override { return writableFolders.count(folder) > 0; }
     bool makeFolders(const std::string& folder) override
     {
         madeFolders.push_back(folder);
         return true;
     }
-    bool RemoveFile(const std::string& path) override
+    bool removeFile(const std::string& path) override
     {
         removeCalls.push_back(path);
         if (undeletable.count(path))
@@ -137,7 +157,7 @@ public:
     }
 };
 
-// Records the pages of a print job and the items drawn on each; BeginDoc fails with
+// Records the pages of a print job and the items drawn on each; beginDoc fails with
 // `failure` when it is set.
 class RecordingPrinter final : public platform::Printer {
 public:
@@ -153,7 +173,7 @@ public:
     int points = 0;
     std::string failure;
 
-    void BeginDoc() override
+    void beginDoc() override
     {
         if (!failure.empty())
             throw std::runtime_error(failure);
@@ -161,8 +181,8 @@ public:
         open = true;
         pages = {{}};
     }
-    void NewPage() override { pages.emplace_back(); }
-    void SetFontSize(int size) override { points = size; }
-    void TextOut(int x, int y, const std::string& text) override { pages.back().push_back({x, y, text, points}); }
-    void EndDoc() override { open = false; }
+    void newPage() override { pages.emplace_back(); }
+    void setFontSize(int size) override { points = size; }
+    void textOut(int x, int y, const std::string& text) override { pages.back().push_back({x, y, text, points}); }
+    void endDoc() override { open = false; }
 };

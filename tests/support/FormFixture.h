@@ -6,7 +6,8 @@
 #include "Fakes.h"
 #include "TempDir.h"
 #include "app/QuorvelApplication.h"
-#include "platform/Cp1252.h"
+#include "core/Utf8.h"
+#include "game/Scoring.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -33,7 +34,8 @@ public:
         exit.calls = 0;
         profile.writes.clear();
         printer = RecordingPrinter{};
-        form = std::make_unique<TForm1>(session, TFormServices{clock, boxes, beeper, exit, printer, profileWriter()});
+        form = std::make_unique<TForm1>(
+            session, FormServices{clock, boxes, beeper, exit, printer, profileWriter(), tickers.maker()});
         application()->setErrorBoxes(&boxes);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -47,7 +49,15 @@ public:
     }
 
     // How the window writes the results file: recorded, unless a fixture writes real files.
-    virtual TProfileWrite profileWriter() { return profile.writer(); }
+    virtual ProfileWrite profileWriter() { return profile.writer(); }
+
+    const FormControls& controls() const { return form->controls(); }
+
+    // The answer to the question on screen, from the session record.
+    int expectedAnswer() const
+    {
+        return expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+    }
 
     static QuorvelApplication* application() { return static_cast<QuorvelApplication*>(QApplication::instance()); }
 
@@ -77,10 +87,10 @@ public:
         }
     }
 
-    // One key that yields the given Windows-1252 character, as a keyboard would send it.
+    // One key that yields the character of this Windows-1252 byte, as a keyboard would send it.
     void typeByte(unsigned char byte)
     {
-        const QString text = platform::fromCp1252(std::string(1, static_cast<char>(byte)));
+        const QString text = QString::fromStdString(fromWindows1252(std::string(1, static_cast<char>(byte))));
         QTest::sendKeyEvent(QTest::Press, keyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, keyTarget(), Qt::Key_unknown, text, Qt::NoModifier);
     }
@@ -101,39 +111,38 @@ public:
     {
         std::set<std::string> names;
         for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!control->isHidden() && control != form->NStatusLine1)
+            if (!control->isHidden() && control != controls().NStatusLine1)
                 names.insert(control->objectName().toStdString());
         }
         return names;
     }
 
-    void goToNameScreen() { click(form->Start); }
+    void goToNameScreen() { click(controls().Start); }
 
     // One second passes; the alarm ticks if its timer runs, as the real timer would.
     void tickOneSecond()
     {
         clock.advance(1);
-        if (form->Alarm1->timerActive())
-            form->Alarm1->TimerTick();
+        tickers.of(controls().Alarm1).tick();
     }
 
     // From the title screen to the first question with real clicks and keys.
-    void startQuiz(std::initializer_list<TCheckBox* TForm1::*> subjects, TRadioButton* TForm1::*range,
-                   TCheckBox* TForm1::*time, const QString& ownRange = {})
+    void startQuiz(std::initializer_list<TCheckBox* FormControls::*> subjects, TRadioButton* FormControls::*range,
+                   TCheckBox* FormControls::*time, const QString& ownRange = {})
     {
         goToNameScreen();
         type("ann\r");
-        for (TCheckBox* TForm1::*box : subjects)
-            click((*form).*box);
-        click(form->SubBtn);
-        click((*form).*range);
+        for (TCheckBox* FormControls::*box : subjects)
+            click(controls().*box);
+        click(controls().SubBtn);
+        click(controls().*range);
         if (!ownRange.isEmpty()) {
-            click(form->ONum);
+            click(controls().ONum);
             type(ownRange);
         }
-        click(form->NumBtn);
-        click((*form).*time);
-        click(form->TimeBtn);
+        click(controls().NumBtn);
+        click(controls().*time);
+        click(controls().TimeBtn);
         boxes.shown.clear();
     }
 
@@ -145,5 +154,6 @@ public:
     RecordingExit exit;
     RecordingProfileWriter profile;
     RecordingPrinter printer;
+    ManualTickers tickers;
     std::unique_ptr<TForm1> form;
 };

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Test helper: puts a finished game of five answers on the results screen, presses Print
-// with the real default printer, and reports what the window shows afterwards.
-// Usage: print_probe PROGRAM_DIR     (prints "screen=..." and one "box=..." per message)
+// Test helper: plays a game of five questions (additions and divisions, the fifth timed out)
+// with a clock it sets itself, presses Print on the results screen with the real default
+// printer, and reports what it played and what the window shows afterwards.
+// Usage: print_probe PROGRAM_DIR
+// Prints one "logged=<question> = <answer>" per question, "screen=..." and one "box=..."
+// per message.
 #include "app/QuorvelApplication.h"
 #include "app/StartUp.h"
+#include "game/Question.h"
+#include "game/Scoring.h"
 #include "platform/Printer.h"
 #include "platform/ProfileFile.h"
 #include "support/Fakes.h"
@@ -16,6 +21,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// A time of day at which the game draws a question with this operator (the clock standing
+// still: both readings of a question are the same).
+ClockReading readingFor(const char* op, int from)
+{
+    for (int ms = from;; ms += 7) {
+        const TimeOfDay at{10 + ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
+        RandomGenerator random;
+        if (drawQuestion(random, 9, 20, [&] { return at; }).Operator == op)
+            return {2026, 12, 15, at.hour, at.minute, at.second, at.millisecond};
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 2)
@@ -25,35 +46,47 @@ int main(int argc, char** argv)
     installFontSubstitutes();
 
     TSessionState session{};
+    session.ProgramDir = std::string(argv[1]) + "/";
+    session.ResultsDir = session.ProgramDir;
     SteppedClock clock;
     RecordingMessageBoxes boxes;
     RecordingBeeper beeper;
     RecordingExit exit;
+    ManualTickers tickers;
     platform::DefaultPrinter printer;
-    TForm1 form(session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString});
+    TForm1 form(session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString, tickers.maker()});
     application.setErrorBoxes(&boxes);
-
-    session.ProgramDir = std::string(argv[1]) + "/";
-    session.ResultsDir = session.ProgramDir;
-    session.PlayerName = "Ann Lee";
-    const char* questions[] = {"7 + 5", "9 x 3", "12 - 5", "12 \xF7 3", "4 + 4"};
-    const char* answers[] = {"12", "28", "7", "4", "-1"};
-    for (int n = 1; n <= 5; ++n) {
-        session.QuestionLog[n] = questions[n - 1];
-        session.AnswerLog[n] = answers[n - 1];
-        session.CheckLog[n] = (n == 2 || n == 5) ? "x" : "";
-    }
-    session.QuestionNo = 6;
-    session.CorrectCount = 3;
-    session.WrongCount = 2;
-    session.Score = 60;
-    session.Grade = "D-";
+    const FormControls& controls = form.controls();
     form.show();
-    for (QWidget* control : form.screenControls(Screen::Title))
-        control->hide();
-    form.Results();
+    QApplication::setActiveWindow(&form);
+
+    QTest::mouseClick(controls.Start, Qt::LeftButton);
+    QTest::keyClicks(&form, QStringLiteral("ann lee\r"));
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             controls.CheckBox1, controls.CheckBox4, controls.SubBtn, controls.RadioButton4, controls.NumBtn,
+             controls.CheckBox5})
+        QTest::mouseClick(button, Qt::LeftButton);
+
+    // Right, wrong, right, right, and the fifth left to time out: 3 of 5, "D-".
+    const char* operators[] = {"÷", "+", "÷", "+", "+"};
+    clock.now = readingFor(operators[0], 0);
+    QTest::mouseClick(controls.TimeBtn, Qt::LeftButton);
+    for (int n = 1; n <= 4; ++n) {
+        const int right = expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+        clock.now = readingFor(operators[n], 1000 * n);
+        QTest::keyClicks(&form, QString::number(n == 2 ? right + 1 : right) + QLatin1Char('\r'));
+    }
+    for (int second = 0; second < 5; ++second) {
+        clock.advance(1);
+        tickers.of(controls.Alarm1).tick();
+    }
+    QTest::keyClick(&form, Qt::Key_Escape);
+    for (int n = 1; n < session.QuestionNo; ++n)
+        std::printf("logged=%s = %s\n", session.QuestionLog[n].c_str(), session.AnswerLog[n].c_str());
+    boxes.shown.clear();
+
     // A real click, so that an error reaches the application's default error box.
-    QTest::mouseClick(form.PrtBtn, Qt::LeftButton);
+    QTest::mouseClick(controls.PrtBtn, Qt::LeftButton);
 
     std::printf("screen=%s\n", form.currentScreen() == Screen::Closing ? "closing"
                                : form.currentScreen() == Screen::Results ? "results" : "other");

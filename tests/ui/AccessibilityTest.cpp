@@ -22,7 +22,7 @@ TEST_F(Accessibility, everyControlHasANameAndItsHintAsDescription)
     int checked = 0;
     for (Screen screen : kAllScreens) {
         for (QWidget* control : form->screenControls(screen)) {
-            if (qobject_cast<QLabel*>(control) && static_cast<TLabel*>(control)->caption().empty())
+            if (qobject_cast<QLabel*>(control) && static_cast<TLabel*>(control)->Caption().empty())
                 continue; // an echo or total that has not been written yet
             QAccessibleInterface* item = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(item, nullptr);
@@ -52,18 +52,18 @@ TEST_F(Accessibility, everyControlHasANameAndItsHintAsDescription)
 // platform does not have.)
 TEST_F(Accessibility, theQuestionAndTheTotalsReadAsTheyNowStand)
 {
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox8);
     auto spoken = [](QWidget* label) { return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name); };
-    EXPECT_EQ(spoken(form->Prob), QString::fromStdString(form->Prob->caption()));
+    EXPECT_EQ(spoken(form->controls().Prob), QString::fromStdString(form->controls().Prob->Caption()));
     type("4");
-    EXPECT_EQ(spoken(form->Label6), QStringLiteral("4   "));
+    EXPECT_EQ(spoken(form->controls().Label6), QStringLiteral("4   "));
     press(Qt::Key_Backspace);
-    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)));
+    type(QString::number(expectedAnswer()));
     press(Qt::Key_Return);
-    EXPECT_EQ(spoken(form->Crt), QStringLiteral("Correct: 1"));
-    EXPECT_EQ(spoken(form->Grd), QStringLiteral("Grade: A+"));
-    EXPECT_EQ(spoken(form->Scr), QStringLiteral("Score: 100%"));
-    EXPECT_EQ(spoken(form->Prob), QString::fromStdString(form->Prob->caption()));
+    EXPECT_EQ(spoken(form->controls().Crt), QStringLiteral("Correct: 1"));
+    EXPECT_EQ(spoken(form->controls().Grd), QStringLiteral("Grade: A+"));
+    EXPECT_EQ(spoken(form->controls().Scr), QStringLiteral("Score: 100%"));
+    EXPECT_EQ(spoken(form->controls().Prob), QString::fromStdString(form->controls().Prob->Caption()));
 }
 
 TEST_F(Accessibility, aWholeGameCanBePlayedWithTheKeyboardAlone)
@@ -72,7 +72,7 @@ TEST_F(Accessibility, aWholeGameCanBePlayedWithTheKeyboardAlone)
     type("ann\r");
     ASSERT_EQ(form->Caption(), "Quorvel - Subjects");
     press(Qt::Key_Tab); // to Addition
-    ASSERT_EQ(QApplication::focusWidget(), form->CheckBox1);
+    ASSERT_EQ(QApplication::focusWidget(), form->controls().CheckBox1);
     press(Qt::Key_Space);
     press(Qt::Key_Return);
     ASSERT_EQ(form->Caption(), "Quorvel - Number Range");
@@ -89,12 +89,12 @@ TEST_F(Accessibility, aWholeGameCanBePlayedWithTheKeyboardAlone)
     EXPECT_EQ(session.TimeLimit, 5);
 
     for (int i = 0; i < 3; ++i)
-        type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+        type(QString::number(expectedAnswer()) + "\r");
     press(Qt::Key_Escape);
     ASSERT_EQ(form->Caption(), "Quorvel - Results");
-    EXPECT_EQ(form->ResName->caption(), "Great job, Ann. You did excellent!");
+    EXPECT_EQ(form->controls().ResName->Caption(), "Great job, Ann. You did excellent!");
     press(Qt::Key_Tab); // Print is reachable too
-    EXPECT_TRUE(QApplication::focusWidget() == form->PrtBtn || QApplication::focusWidget() == form->ResBtn);
+    EXPECT_TRUE(QApplication::focusWidget() == form->controls().PrtBtn || QApplication::focusWidget() == form->controls().ResBtn);
     form->setFocus();
     press(Qt::Key_Return); // OK, the default button
     press(Qt::Key_Return); // the closing screen's OK
@@ -114,7 +114,7 @@ public:
     {
         act();
         QApplication::processEvents();
-        return form->Announcer->lastSpoken().toStdString();
+        return form->announcer().lastSpoken().toStdString();
     }
 };
 
@@ -129,16 +129,16 @@ TEST_F(Announcements, ofTheNameScreenAreItsCaptionAndTheNameAsEchoed)
 
 TEST_F(Announcements, ofTheQuizAreTheQuestionTheAnswerAndTheOutcomeWithTheTotals)
 {
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7);
-    const std::string first = form->Prob->text().toStdString();
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox7);
+    const std::string first = form->controls().Prob->text().toStdString();
     EXPECT_TRUE(spokenAfter([] {}).ends_with("Quorvel - Question #1. " + first));
-    const int right = ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand);
+    const int right = expectedAnswer();
     EXPECT_EQ(spokenAfter([&] { type(QString::number(right).left(1)); }), std::to_string(right).substr(0, 1) + ".");
 
     type(QString::number(right).mid(1));
     std::string spoken = spokenAfter([this] { press(Qt::Key_Return); });
     EXPECT_EQ(spoken.rfind("Correct: 1, Score: 100%, Grade: A+. Quorvel - Question #2. ", 0), 0u) << spoken;
-    EXPECT_TRUE(spoken.ends_with(form->Prob->text().toStdString())) << spoken;
+    EXPECT_TRUE(spoken.ends_with(form->controls().Prob->text().toStdString())) << spoken;
 
     spoken = spokenAfter([&] { type(QStringLiteral("999\r")); });
     EXPECT_NE(spoken.find("Wrong: 1, Score: 50%, Grade: F."), std::string::npos) << spoken;
@@ -154,11 +154,11 @@ TEST_F(Announcements, ofTheQuizAreTheQuestionTheAnswerAndTheOutcomeWithTheTotals
 
 TEST_F(Announcements, ofTheResultsAndClosingScreensAreTheirTexts)
 {
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox7);
-    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox7);
+    type(QString::number(expectedAnswer()) + "\r");
     const std::string results = spokenAfter([this] { press(Qt::Key_Escape); });
     std::vector<std::string> expected{"Quorvel - Results"};
-    for (const TLabel* label : {form->ResName, form->CorAns, form->WrnAns, form->ScrAns, form->GrdAns})
+    for (const TLabel* label : {form->controls().ResName, form->controls().CorAns, form->controls().WrnAns, form->controls().ScrAns, form->controls().GrdAns})
         expected.push_back(label->text().trimmed().toStdString());
     std::size_t at = 0;
     for (const std::string& text : expected) {

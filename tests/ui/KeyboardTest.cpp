@@ -61,7 +61,7 @@ TEST_P(Keys, reachNameEntryOnlyWhenTheyTypeACharacter)
     sendKey(key);
     EXPECT_EQ(session.PlayerName != "An", key.reachesEntry);
     if (!key.reachesEntry) {
-        EXPECT_EQ(form->Label4->caption(), "An     ");
+        EXPECT_EQ(form->controls().Label4->Caption(), "An     ");
         press(Qt::Key_Return); // two characters: still the name screen
         EXPECT_EQ(form->Caption(), "Quorvel - Your Name");
     }
@@ -70,7 +70,7 @@ TEST_P(Keys, reachNameEntryOnlyWhenTheyTypeACharacter)
 TEST_P(Keys, reachAnswerEntryOnlyWhenTheyTypeACharacter)
 {
     const KeyCase& key = GetParam();
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7);
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox7);
     type("9");
     sendKey(key);
     EXPECT_EQ(session.AnswerText != "9", key.reachesEntry);
@@ -106,12 +106,12 @@ TEST_F(ComposedText, theWindowTakesComposedTextOnlyOnTheNameAndQuizScreens)
     EXPECT_TRUE(form->testAttribute(Qt::WA_InputMethodEnabled));
     type("ann\r");
     EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // subjects screen
-    click(form->CheckBox1);
-    click(form->SubBtn);
-    click(form->RadioButton1);
-    click(form->NumBtn);
-    click(form->CheckBox7);
-    click(form->TimeBtn);
+    click(form->controls().CheckBox1);
+    click(form->controls().SubBtn);
+    click(form->controls().RadioButton1);
+    click(form->controls().NumBtn);
+    click(form->controls().CheckBox7);
+    click(form->controls().TimeBtn);
     EXPECT_TRUE(form->testAttribute(Qt::WA_InputMethodEnabled)); // quiz
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // results
@@ -122,13 +122,18 @@ TEST_F(ComposedText, eachCommittedCharacterReachesNameEntryAsATypedKey)
     goToNameScreen();
     type("jos");
     commit(QString::fromUtf8("\xc3\xa9")); // dead acute, then e
-    EXPECT_EQ(session.PlayerName, "Jos\xe9");
-    EXPECT_EQ(form->Label4->text(), QString::fromUtf8("Jos\xc3\xa9     "));
+    EXPECT_EQ(session.PlayerName, "José");
+    EXPECT_EQ(form->controls().Label4->text(), QStringLiteral("José     "));
 
     // Several characters in one commit go in one by one, each by the entry rules: the
-    // character after the blank is capitalised, and a character Windows-1252 lacks is "?".
-    commit(QString::fromUtf8(" m\xc3\xbcller \xe2\x82\xac\xe2\x84\x96"));
-    EXPECT_EQ(session.PlayerName, "Jos\xe9 M\xfcller \x80?");
+    // character after the blank is capitalised, and every character is kept, in any script.
+    commit(QStringLiteral(" müller №小"));
+    EXPECT_EQ(session.PlayerName, "José Müller №小");
+    // An e with a combining accent, committed at once, is one character: Backspace takes it whole.
+    commit(QStringLiteral("e\u0301"));
+    EXPECT_EQ(session.PlayerName, "José Müller №小e\u0301");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(session.PlayerName, "José Müller №小");
 }
 
 TEST_F(ComposedText, textStillBeingComposedIsNotShown)
@@ -138,12 +143,12 @@ TEST_F(ComposedText, textStillBeingComposedIsNotShown)
     QInputMethodEvent preedit(QStringLiteral("\xb4"), {});
     QApplication::sendEvent(form.get(), &preedit);
     EXPECT_EQ(session.PlayerName, "Ann");
-    EXPECT_EQ(form->Label4->caption(), "Ann     ");
+    EXPECT_EQ(form->controls().Label4->Caption(), "Ann     ");
 }
 
 TEST_F(ComposedText, committedDigitsMakeAnAnswerThatIsJudged)
 {
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7);
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox7);
     const std::int32_t expected = session.FirstOperand + session.SecondOperand;
     commit(QString::number(expected));
     EXPECT_EQ(session.AnswerText, std::to_string(expected));

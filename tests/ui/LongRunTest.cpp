@@ -12,8 +12,8 @@ class LongRun : public FormFixture {};
 TEST_F(LongRun, aHundredTimeOutsAcrossMidnightAreCountedOnceEach)
 {
     clock.set(23, 55, 0);
-    startQuiz({&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4},
-              &TForm1::RadioButton4, &TForm1::CheckBox5); // 5 seconds
+    startQuiz({&FormControls::CheckBox1, &FormControls::CheckBox2, &FormControls::CheckBox3, &FormControls::CheckBox4},
+              &FormControls::RadioButton4, &FormControls::CheckBox5); // 5 seconds
     int ticks = 0;
     int questionShownAt = 0;
     int lastQuestion = 1;
@@ -36,9 +36,9 @@ TEST_F(LongRun, aHundredTimeOutsAcrossMidnightAreCountedOnceEach)
         EXPECT_EQ(session.AnswerLog[i], "-1") << i;
         EXPECT_EQ(session.CheckLog[i], "x") << i;
     }
-    EXPECT_EQ(clock.now.Day, 16); // the run went past midnight
+    EXPECT_EQ(clock.now.day, 16); // the run went past midnight
     EXPECT_EQ(boxes.shown.back().text, "You have finished.");
-    EXPECT_FALSE(form->Alarm1->Enabled());
+    EXPECT_FALSE(form->controls().Alarm1->Enabled());
 
     // Long after, nothing more arrives.
     for (int i = 0; i < 100; ++i)

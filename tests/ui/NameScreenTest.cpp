@@ -18,18 +18,18 @@ TEST_F(NameScreen, echoesTheNameWordByWordCapitalisedWithFiveTrailingBlanks)
 {
     type("ann lee");
     EXPECT_EQ(session.PlayerName, "Ann Lee");
-    EXPECT_EQ(form->Label4->caption(), "Ann Lee     ");
-    EXPECT_EQ(form->Label4->text(), QStringLiteral("Ann Lee     "));
+    EXPECT_EQ(form->controls().Label4->Caption(), "Ann Lee     ");
+    EXPECT_EQ(form->controls().Label4->text(), QStringLiteral("Ann Lee     "));
 }
 
 TEST_F(NameScreen, echoLabelGrowsToTheRightKeepingItsLeftEdge)
 {
-    const int left = form->Label4->x();
+    const int left = form->controls().Label4->x();
     type("a");
-    const int narrow = form->Label4->width();
+    const int narrow = form->controls().Label4->width();
     type("bcdefgh");
-    EXPECT_EQ(form->Label4->x(), left);
-    EXPECT_GT(form->Label4->width(), narrow);
+    EXPECT_EQ(form->controls().Label4->x(), left);
+    EXPECT_GT(form->controls().Label4->width(), narrow);
 }
 
 TEST_F(NameScreen, enterAcceptsOnlyANameOfMoreThanTwoCharacters)
@@ -67,11 +67,11 @@ TEST_F(NameScreen, backspaceRemovesTheLastCharacter)
     EXPECT_EQ(session.PlayerName, "Ann X");
 }
 
-TEST_F(NameScreen, charactersArriveAsWindows1252Bytes)
+TEST_F(NameScreen, charactersOfEveryScriptArriveWhole)
 {
-    type(QString::fromUtf8("\xc3\xa9t\xe2\x82\xac\xe4\xb8\xad"));  // é t € and a character 1252 lacks
-    EXPECT_EQ(session.PlayerName, "\xe9t\x80?");
-    EXPECT_EQ(form->Label4->text(), QString::fromUtf8("\xc3\xa9t\xe2\x82\xac?     "));
+    type(QStringLiteral("ét€中Ж"));
+    EXPECT_EQ(session.PlayerName, "ét€中Ж");
+    EXPECT_EQ(form->controls().Label4->text(), QStringLiteral("ét€中Ж     "));
 }
 
 TEST_F(NameScreen, keysWithoutACharacterReachNoEntryRoutine)
@@ -79,7 +79,7 @@ TEST_F(NameScreen, keysWithoutACharacterReachNoEntryRoutine)
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_Tab})
         press(key);
     EXPECT_EQ(session.PlayerName, "");
-    EXPECT_EQ(form->Label4->caption(), "");
+    EXPECT_EQ(form->controls().Label4->Caption(), "");
 }
 
 } // namespace

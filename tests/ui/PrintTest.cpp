@@ -6,14 +6,13 @@
 
 namespace {
 
-using platform::MessageKind;
 
 class Printing : public FormFixture {
 public:
     void SetUp() override
     {
         FormFixture::SetUp();
-        startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton2, &TForm1::CheckBox8);
+        startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox8);
         type("1\r"); // answered, right or wrong
         type("2\r");
         press(Qt::Key_Escape);
@@ -23,8 +22,8 @@ public:
 
 TEST_F(Printing, printsTwoPagesTheFirstBlankThenLeavesAsOkDoes)
 {
-    const std::vector<TPrintItem> report = BuildReport(session);
-    click(form->PrtBtn);
+    const std::vector<PrintItem> report = BuildReport(session);
+    click(form->controls().PrtBtn);
 
     EXPECT_EQ(printer.jobs, 1);
     EXPECT_FALSE(printer.open);
@@ -33,7 +32,7 @@ TEST_F(Printing, printsTwoPagesTheFirstBlankThenLeavesAsOkDoes)
     ASSERT_EQ(printer.pages[1].size(), report.size());
     for (std::size_t i = 0; i < report.size(); ++i) {
         EXPECT_EQ(printer.pages[1][i],
-                  (RecordingPrinter::Item{report[i].X, report[i].Y, report[i].Text, 15}));
+                  (RecordingPrinter::Item{report[i].x, report[i].y, report[i].text, 15}));
     }
     EXPECT_EQ(printer.pages[1].back().text, session.ResultMessage);
 
@@ -48,7 +47,7 @@ TEST_F(Printing, withoutAPrinterShowsTheErrorAndKeepsTheResultsScreen)
                                 "Printing in progress"}) {
         boxes.shown.clear();
         printer.failure = failure;
-        click(form->PrtBtn);
+        click(form->controls().PrtBtn);
         EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{{MessageKind::Error, "Quorvel 3.1", std::string(failure) + "."}}));
         EXPECT_EQ(form->currentScreen(), Screen::Results);
         EXPECT_TRUE(profile.writes.empty());

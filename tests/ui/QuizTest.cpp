@@ -9,8 +9,6 @@
 
 namespace {
 
-using platform::BeepKind;
-using platform::MessageKind;
 
 class Quiz : public FormFixture {
 public:
@@ -18,22 +16,22 @@ public:
     {
         FormFixture::SetUp();
         clock.set(10, 0, 0, 250);
-        startQuiz({&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4},
-                  &TForm1::RadioButton4, &TForm1::CheckBox7); // all four subjects, 0 - 20, 15 seconds
+        startQuiz({&FormControls::CheckBox1, &FormControls::CheckBox2, &FormControls::CheckBox3, &FormControls::CheckBox4},
+                  &FormControls::RadioButton4, &FormControls::CheckBox7); // all four subjects, 0 - 20, 15 seconds
         ASSERT_EQ(form->Caption(), "Quorvel - Question #1");
     }
 
     // The answer to the question the window shows, worked out from its text.
     int rightAnswer() const
     {
-        std::istringstream question(form->Prob->caption());
+        std::istringstream question(form->controls().Prob->Caption());
         int first = 0;
         int second = 0;
         std::string op;
         std::string equals;
         question >> first >> op >> second >> equals;
         EXPECT_EQ(equals, "=");
-        return ExpectedResult(first, op, second);
+        return expectedResult({first, second, op});
     }
 
     void answer(int value)
@@ -53,24 +51,24 @@ public:
 
     std::vector<std::string> labels() const
     {
-        return {form->Scr->caption(), form->Crt->caption(), form->Wrn->caption(), form->Grd->caption()};
+        return {form->controls().Scr->Caption(), form->controls().Crt->Caption(), form->controls().Wrn->Caption(), form->controls().Grd->Caption()};
     }
 };
 
 TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
 {
     EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N"}));
-    EXPECT_EQ(form->Prob->caption(), questionText(session.FirstOperand, session.Operator, session.SecondOperand));
-    EXPECT_TRUE(form->Alarm1->Enabled());
-    EXPECT_EQ(form->Alarm1->Hour(), 10);
-    EXPECT_EQ(form->Alarm1->Minute(), 0);
-    EXPECT_EQ(form->Alarm1->Second(), 15);
-    EXPECT_EQ(form->Alarm1->AmPm, TAmPm::am);
+    EXPECT_EQ(form->controls().Prob->Caption(), questionText({session.FirstOperand, session.SecondOperand, session.Operator}));
+    EXPECT_TRUE(form->controls().Alarm1->Enabled());
+    EXPECT_EQ(form->controls().Alarm1->Hour(), 10);
+    EXPECT_EQ(form->controls().Alarm1->Minute(), 0);
+    EXPECT_EQ(form->controls().Alarm1->Second(), 15);
+    EXPECT_EQ(form->controls().Alarm1->AmPm, TAmPm::am);
 }
 
 TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
 {
-    const Text question = questionLogText(session.FirstOperand, session.Operator, session.SecondOperand);
+    const Text question = questionLogText({session.FirstOperand, session.SecondOperand, session.Operator});
     const int right = rightAnswer();
     int questionNoAtBeep = 0;
     beeper.onBeep = [&](BeepKind) { questionNoAtBeep = session.QuestionNo; };
@@ -85,7 +83,7 @@ TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
     EXPECT_EQ(session.QuestionNo, 2);
     EXPECT_EQ(form->Caption(), "Quorvel - Question #2");
     EXPECT_EQ(session.AnswerText, "");
-    EXPECT_EQ(form->Label6->caption(), "");
+    EXPECT_EQ(form->controls().Label6->Caption(), "");
 }
 
 TEST_F(Quiz, aWrongAnswerBeepsBeforeTheLog)
@@ -148,9 +146,9 @@ TEST_F(Quiz, anInvalidAnswerShowsTheConversionErrorAndKeepsEverything)
     EXPECT_EQ(session.QuestionNo, 1);
     EXPECT_EQ(session.CorrectCount + session.WrongCount, 0);
     EXPECT_EQ(session.AnswerText, "1.5");
-    EXPECT_EQ(form->Label6->caption(), "1.5   ");
-    EXPECT_EQ(form->Prob->caption(), "");
-    EXPECT_TRUE(form->Alarm1->Enabled());
+    EXPECT_EQ(form->controls().Label6->Caption(), "1.5   ");
+    EXPECT_EQ(form->controls().Prob->Caption(), "");
+    EXPECT_TRUE(form->controls().Alarm1->Enabled());
     EXPECT_TRUE(beeper.beeps.empty());
 
     // The question still times out.
@@ -170,8 +168,8 @@ TEST_F(Quiz, aTimeOutReplacesAHalfTypedAnswer)
     EXPECT_EQ(form->Caption(), "Quorvel - Question #2");
     EXPECT_EQ(session.AnswerText, "");
     // The next question has a deadline of its own, 15 seconds on.
-    EXPECT_TRUE(form->Alarm1->Enabled());
-    EXPECT_EQ(form->Alarm1->Second(), 30);
+    EXPECT_TRUE(form->controls().Alarm1->Enabled());
+    EXPECT_EQ(form->controls().Alarm1->Second(), 30);
 }
 
 TEST_F(Quiz, aTimeOutWhileTheConversionErrorBoxIsOpenCountsOnce)
@@ -200,29 +198,29 @@ TEST_F(Quiz, exitAtQuestionSevenLogsSixAndShowsTheResults)
     EXPECT_EQ(session.WrongCount, 3);
     EXPECT_FALSE(session.QuestionLog[6].empty());
     EXPECT_TRUE(session.QuestionLog[7].empty());
-    EXPECT_FALSE(form->Alarm1->Enabled());
+    EXPECT_FALSE(form->controls().Alarm1->Enabled());
     EXPECT_EQ(form->Caption(), "Quorvel - Results");
     EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "CorAns", "WrnAns", "ScrAns", "GrdAns",
                                                       "ResName", "PrtBtn", "ResBtn"}));
-    EXPECT_EQ(form->ResName->caption(), "Try again, Ann. I know you can do better!");
-    EXPECT_EQ(form->CorAns->caption(), "Correct: 3");
-    EXPECT_EQ(form->WrnAns->caption(), "Wrong : 3");
-    EXPECT_EQ(form->ScrAns->caption(), "Score  : 50%");
-    EXPECT_EQ(form->GrdAns->caption(), "Grade : F ");
-    EXPECT_EQ(session.ResultMessage, form->ResName->caption());
+    EXPECT_EQ(form->controls().ResName->Caption(), "Try again, Ann. I know you can do better!");
+    EXPECT_EQ(form->controls().CorAns->Caption(), "Correct: 3");
+    EXPECT_EQ(form->controls().WrnAns->Caption(), "Wrong : 3");
+    EXPECT_EQ(form->controls().ScrAns->Caption(), "Score  : 50%");
+    EXPECT_EQ(form->controls().GrdAns->Caption(), "Grade : F ");
+    EXPECT_EQ(session.ResultMessage, form->controls().ResName->Caption());
 }
 
 TEST_F(Quiz, exitBeforeAnyAnswerShowsNoMessage)
 {
-    clickAt(form->NoBtn->geometry().center()); // lands on ExtBtn, which covers the send button
+    clickAt(form->controls().NoBtn->geometry().center()); // lands on ExtBtn, which covers the send button
     EXPECT_EQ(form->Caption(), "Quorvel - Results");
     EXPECT_EQ(session.QuestionNo, 1);
     EXPECT_EQ(session.Grade, "N");
     EXPECT_EQ(session.Score, 100);
-    EXPECT_EQ(form->ResName->caption(), "");
+    EXPECT_EQ(form->controls().ResName->Caption(), "");
     EXPECT_EQ(session.ResultMessage, "");
-    EXPECT_EQ(form->GrdAns->caption(), "Grade : N");
-    EXPECT_EQ(form->ScrAns->caption(), "Score  : 100%");
+    EXPECT_EQ(form->controls().GrdAns->Caption(), "Grade : N");
+    EXPECT_EQ(form->controls().ScrAns->Caption(), "Score  : 100%");
 }
 
 struct GradeMessageCase {
@@ -244,9 +242,9 @@ TEST_P(GradeMessages, surroundThePlayersNameOnAFullWidthLine)
     for (int i = 0; i < GetParam().answers; ++i)
         (i == GetParam().wrongAt ? answerWrong() : answerRight());
     press(Qt::Key_Escape);
-    EXPECT_EQ(form->ResName->caption(), GetParam().message);
-    EXPECT_EQ(form->ResName->x(), 0);
-    EXPECT_EQ(form->ResName->width(), 473);
+    EXPECT_EQ(form->controls().ResName->Caption(), GetParam().message);
+    EXPECT_EQ(form->controls().ResName->x(), 0);
+    EXPECT_EQ(form->controls().ResName->width(), 473);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,8 +257,8 @@ TEST_F(Quiz, sixOfSevenIsGradeB)
 {
     for (int i = 0; i < 7; ++i)
         (i == 3 ? answerWrong() : answerRight()); // 6 of 7: 85 %, "B "
-    click(form->ExtBtn);
-    EXPECT_EQ(form->GrdAns->caption(), "Grade : B ");
+    click(form->controls().ExtBtn);
+    EXPECT_EQ(form->controls().GrdAns->Caption(), "Grade : B ");
 }
 
 TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
@@ -268,7 +266,7 @@ TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
     bool alarmOffWhileBoxOpen = false;
     boxes.whileOpen = [&](const ShownBox& box) {
         if (box.text == "You have finished.") {
-            alarmOffWhileBoxOpen = !form->Alarm1->Enabled();
+            alarmOffWhileBoxOpen = !form->controls().Alarm1->Enabled();
             letTimeRunOut(); // waiting past the last deadline changes nothing
         }
     };
@@ -325,9 +323,9 @@ class QuestionShownAt : public FormFixture, public ::testing::WithParamInterface
 TEST_P(QuestionShownAt, timesOutAfterItsLimitWhateverTheTime)
 {
     clock.set(GetParam().hour, GetParam().minute, GetParam().second);
-    startQuiz({&TForm1::CheckBox1}, &TForm1::RadioButton1, &TForm1::CheckBox7); // 15 seconds
+    startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox7); // 15 seconds
     ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
-    ASSERT_NE(form->Prob->caption(), "");
+    ASSERT_NE(form->controls().Prob->Caption(), "");
     for (int s = 1; s < 15; ++s)
         tickOneSecond();
     EXPECT_EQ(session.QuestionNo, 1);
@@ -346,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(AroundMidnight, QuestionShownAt,
 
 TEST_F(QuizAroundMidnight, divisionWithARangeOfOneAsksOneDividedByOne)
 {
-    startQuiz({&TForm1::CheckBox4}, &TForm1::RadioButton5, &TForm1::CheckBox7, "1");
-    EXPECT_EQ(form->Prob->caption(), "1 \xF7 1 =");
+    startQuiz({&FormControls::CheckBox4}, &FormControls::RadioButton5, &FormControls::CheckBox7, "1");
+    EXPECT_EQ(form->controls().Prob->Caption(), "1 ÷ 1 =");
     type("1\r");
     EXPECT_EQ(session.CorrectCount, 1);
 }

@@ -5,7 +5,6 @@
 
 namespace {
 
-using platform::MessageKind;
 
 ShownBox error(const char* text)
 {
@@ -24,8 +23,8 @@ public:
 
     void toRangeScreen()
     {
-        click(form->CheckBox1);
-        click(form->SubBtn);
+        click(form->controls().CheckBox1);
+        click(form->controls().SubBtn);
         ASSERT_EQ(form->Caption(), "Quorvel - Number Range");
         boxes.shown.clear();
     }
@@ -33,8 +32,8 @@ public:
     void toTimeScreen()
     {
         toRangeScreen();
-        click(form->RadioButton2);
-        click(form->NumBtn);
+        click(form->controls().RadioButton2);
+        click(form->controls().NumBtn);
         ASSERT_EQ(form->Caption(), "Quorvel - Time Limit");
         boxes.shown.clear();
     }
@@ -42,7 +41,7 @@ public:
 
 TEST_F(SetupScreens, subjectsOkWithNothingCheckedShowsItsErrorAndStays)
 {
-    click(form->SubBtn);
+    click(form->controls().SubBtn);
     EXPECT_EQ(boxes.shown, std::vector<ShownBox>{error("You MUST select at least one SUBJECT to begin Quorvel")});
     EXPECT_EQ(form->Caption(), "Quorvel - Subjects");
     EXPECT_EQ(session.SubjectMask, 0);
@@ -50,7 +49,7 @@ TEST_F(SetupScreens, subjectsOkWithNothingCheckedShowsItsErrorAndStays)
 
 struct SubjectsCase {
     const char* name;
-    std::vector<TCheckBox* TForm1::*> checked;
+    std::vector<TCheckBox* FormControls::*> checked;
     int mask;
 };
 
@@ -63,28 +62,28 @@ class SubjectsScreen : public SetupScreens, public ::testing::WithParamInterface
 
 TEST_P(SubjectsScreen, giveTheirMaskAndOpenTheRangeScreen)
 {
-    for (TCheckBox* TForm1::*box : GetParam().checked)
-        click((*form).*box);
-    click(form->SubBtn);
+    for (TCheckBox* FormControls::*box : GetParam().checked)
+        click(form->controls().*box);
+    click(form->controls().SubBtn);
     EXPECT_EQ(session.SubjectMask, GetParam().mask);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(form->Caption(), "Quorvel - Number Range");
-    EXPECT_FALSE(form->ONum->isEnabled());
-    EXPECT_FALSE(form->ONum->isHidden());
+    EXPECT_FALSE(form->controls().ONum->isEnabled());
+    EXPECT_FALSE(form->controls().ONum->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, SubjectsScreen,
-    ::testing::Values(SubjectsCase{"additionAndDivision", {&TForm1::CheckBox1, &TForm1::CheckBox4}, 9},
+    ::testing::Values(SubjectsCase{"additionAndDivision", {&FormControls::CheckBox1, &FormControls::CheckBox4}, 9},
                       SubjectsCase{"allFour",
-                                   {&TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3, &TForm1::CheckBox4},
+                                   {&FormControls::CheckBox1, &FormControls::CheckBox2, &FormControls::CheckBox3, &FormControls::CheckBox4},
                                    15}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SetupScreens, enterPressesOkEvenWhileACheckBoxHoldsTheFocus)
 {
-    click(form->CheckBox3);
-    ASSERT_EQ(QApplication::focusWidget(), form->CheckBox3);
+    click(form->controls().CheckBox3);
+    ASSERT_EQ(QApplication::focusWidget(), form->controls().CheckBox3);
     press(Qt::Key_Return);
     EXPECT_EQ(session.SubjectMask, 4);
     EXPECT_EQ(form->Caption(), "Quorvel - Number Range");
@@ -92,8 +91,8 @@ TEST_F(SetupScreens, enterPressesOkEvenWhileACheckBoxHoldsTheFocus)
 
 TEST_F(SetupScreens, enterWithNoSubjectShowsTheMessageFromACheckBoxToo)
 {
-    click(form->CheckBox3);
-    click(form->CheckBox3); // unchecked again, focus stays on it
+    click(form->controls().CheckBox3);
+    click(form->controls().CheckBox3); // unchecked again, focus stays on it
     press(Qt::Key_Return);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(form->Caption(), "Quorvel - Subjects");
@@ -101,11 +100,11 @@ TEST_F(SetupScreens, enterWithNoSubjectShowsTheMessageFromACheckBoxToo)
 
 TEST_F(SetupScreens, spaceTogglesTheFocusedBox)
 {
-    click(form->CheckBox2);
+    click(form->controls().CheckBox2);
     press(Qt::Key_Space);
-    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_FALSE(form->controls().CheckBox2->isChecked());
     press(Qt::Key_Space);
-    EXPECT_TRUE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->controls().CheckBox2->isChecked());
 }
 
 // One press of OK on the range screen shows at most one message.
@@ -132,13 +131,13 @@ TEST_P(RangeOk, showsAtMostOneMessageForEachPress)
     toRangeScreen();
     session.NumberRange = -1; // to see whether the press wrote it
     if (c.other) {
-        click(form->RadioButton5);
-        click(form->ONum);
+        click(form->controls().RadioButton5);
+        click(form->controls().ONum);
         type(c.typed);
     }
-    click(form->NumBtn);
+    click(form->controls().NumBtn);
     EXPECT_EQ(boxes.shown, c.shown);
-    EXPECT_EQ(form->ONum->text(), c.left);
+    EXPECT_EQ(form->controls().ONum->text(), c.left);
     EXPECT_EQ(form->Caption(), c.passes ? "Quorvel - Time Limit" : "Quorvel - Number Range");
     EXPECT_EQ(session.NumberRange, c.range);
 }
@@ -156,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RangeOk, ::testing::Values(
 TEST_F(SetupScreens, otherEnablesTheFieldAndAPresetGreysItOutKeepingItsText)
 {
     toRangeScreen();
-    click(form->RadioButton5);
-    EXPECT_TRUE(form->ONum->isEnabled());
-    click(form->ONum);
+    click(form->controls().RadioButton5);
+    EXPECT_TRUE(form->controls().ONum->isEnabled());
+    click(form->controls().ONum);
     type("7");
-    click(form->RadioButton6);
-    EXPECT_FALSE(form->ONum->isEnabled());
-    EXPECT_EQ(form->ONum->text(), QStringLiteral("7"));
-    EXPECT_FALSE(form->RadioButton5->isChecked());
+    click(form->controls().RadioButton6);
+    EXPECT_FALSE(form->controls().ONum->isEnabled());
+    EXPECT_EQ(form->controls().ONum->text(), QStringLiteral("7"));
+    EXPECT_FALSE(form->controls().RadioButton5->isChecked());
     press(Qt::Key_Return);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(session.NumberRange, 12);
@@ -171,29 +170,29 @@ TEST_F(SetupScreens, otherEnablesTheFieldAndAPresetGreysItOutKeepingItsText)
 }
 
 class PresetRange : public SetupScreens,
-                    public ::testing::WithParamInterface<std::pair<TRadioButton* TForm1::*, int>> {};
+                    public ::testing::WithParamInterface<std::pair<TRadioButton* FormControls::*, int>> {};
 
 TEST_P(PresetRange, givesItsValue)
 {
     toRangeScreen();
-    click((*form).*GetParam().first);
-    click(form->NumBtn);
+    click(form->controls().*GetParam().first);
+    click(form->controls().NumBtn);
     EXPECT_EQ(session.NumberRange, GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, PresetRange,
-                         ::testing::Values(std::pair{&TForm1::RadioButton1, 5}, std::pair{&TForm1::RadioButton2, 10},
-                                           std::pair{&TForm1::RadioButton6, 12}, std::pair{&TForm1::RadioButton3, 15},
-                                           std::pair{&TForm1::RadioButton4, 20}),
+                         ::testing::Values(std::pair{&FormControls::RadioButton1, 5}, std::pair{&FormControls::RadioButton2, 10},
+                                           std::pair{&FormControls::RadioButton6, 12}, std::pair{&FormControls::RadioButton3, 15},
+                                           std::pair{&FormControls::RadioButton4, 20}),
                          [](const auto& info) { return "range" + std::to_string(info.param.second); });
 
 TEST_F(SetupScreens, digitsTypedIntoTheFieldGoNowhereElse)
 {
     toRangeScreen();
-    click(form->RadioButton5);
-    click(form->ONum);
+    click(form->controls().RadioButton5);
+    click(form->controls().ONum);
     type("123");
-    EXPECT_EQ(form->ONum->text(), QStringLiteral("12")); // at most 2 characters
+    EXPECT_EQ(form->controls().ONum->text(), QStringLiteral("12")); // at most 2 characters
     EXPECT_EQ(session.PlayerName, "Ann");
     EXPECT_EQ(session.AnswerText, "");
 }
@@ -201,13 +200,13 @@ TEST_F(SetupScreens, digitsTypedIntoTheFieldGoNowhereElse)
 TEST_F(SetupScreens, timeBoxesActAsOneChoice)
 {
     toTimeScreen();
-    click(form->CheckBox9);
-    click(form->CheckBox6);
-    EXPECT_TRUE(form->CheckBox6->isChecked());
-    EXPECT_FALSE(form->CheckBox9->isChecked());
+    click(form->controls().CheckBox9);
+    click(form->controls().CheckBox6);
+    EXPECT_TRUE(form->controls().CheckBox6->isChecked());
+    EXPECT_FALSE(form->controls().CheckBox9->isChecked());
     int checked = 0;
-    for (TCheckBox* box : {form->CheckBox5, form->CheckBox6, form->CheckBox7, form->CheckBox8, form->CheckBox9,
-                           form->CheckBox10})
+    for (TCheckBox* box : {form->controls().CheckBox5, form->controls().CheckBox6, form->controls().CheckBox7, form->controls().CheckBox8, form->controls().CheckBox9,
+                           form->controls().CheckBox10})
         checked += box->isChecked();
     EXPECT_EQ(checked, 1);
 }
@@ -216,10 +215,10 @@ TEST_F(SetupScreens, clickingTheChosenTimeAgainLeavesNoneAndOkRefuses)
 {
     toTimeScreen();
     session.TimeLimit = -1;
-    click(form->CheckBox7);
-    click(form->CheckBox7);
-    EXPECT_FALSE(form->CheckBox7->isChecked());
-    click(form->TimeBtn);
+    click(form->controls().CheckBox7);
+    click(form->controls().CheckBox7);
+    EXPECT_FALSE(form->controls().CheckBox7->isChecked());
+    click(form->controls().TimeBtn);
     EXPECT_EQ(boxes.shown, std::vector<ShownBox>{error("You MUST enter a TIME LIMIT to begin Quorvel")});
     EXPECT_EQ(session.TimeLimit, -1);
     EXPECT_EQ(form->Caption(), "Quorvel - Time Limit");
@@ -228,15 +227,15 @@ TEST_F(SetupScreens, clickingTheChosenTimeAgainLeavesNoneAndOkRefuses)
 TEST_F(SetupScreens, timeOkStartsTheQuizOnlyAfterTheInformationBoxIsClosed)
 {
     toTimeScreen();
-    click(form->CheckBox9);
-    click(form->CheckBox6);
+    click(form->controls().CheckBox9);
+    click(form->controls().CheckBox6);
     std::string captionWhileOpen;
     bool quizShownWhileOpen = true;
     boxes.whileOpen = [&](const ShownBox&) {
         captionWhileOpen = form->Caption();
-        quizShownWhileOpen = !form->Prob->isHidden() || !form->ExtBtn->isHidden() || form->Alarm1->Enabled();
+        quizShownWhileOpen = !form->controls().Prob->isHidden() || !form->controls().ExtBtn->isHidden() || form->controls().Alarm1->Enabled();
     };
-    click(form->TimeBtn);
+    click(form->controls().TimeBtn);
 
     EXPECT_EQ(boxes.shown, (std::vector<ShownBox>{
                                {MessageKind::Information, "Information", "Click OKAY when you are ready to begin!"}}));
@@ -251,12 +250,12 @@ TEST_F(SetupScreens, timeOkStartsTheQuizOnlyAfterTheInformationBoxIsClosed)
     EXPECT_EQ(form->currentScreen(), Screen::Quiz);
     EXPECT_EQ(shownControls(), (std::set<std::string>{"Image1", "Image2", "Prob", "Label6", "Crt", "Wrn", "Scr",
                                                       "Grd", "NoBtn", "ExtBtn"}));
-    EXPECT_TRUE(form->Alarm1->Enabled());
+    EXPECT_TRUE(form->controls().Alarm1->Enabled());
 
     // Answer entry is bound now: typed characters echo in the answer label.
     type("12");
     EXPECT_EQ(session.AnswerText, "12");
-    EXPECT_EQ(form->Label6->caption(), "12   ");
+    EXPECT_EQ(form->controls().Label6->Caption(), "12   ");
     EXPECT_EQ(session.PlayerName, "Ann");
 }
 

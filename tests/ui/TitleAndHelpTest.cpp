@@ -24,7 +24,7 @@ TEST_F(TitleScreen, opensWithItsCaptionItsControlsAndStartHoldingTheFocus)
     EXPECT_EQ(form->Caption(), "Velquist Presents:");
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Velquist Presents:"));
     EXPECT_EQ(shownControls(), kTitleControls);
-    EXPECT_EQ(QApplication::focusWidget(), form->Start);
+    EXPECT_EQ(QApplication::focusWidget(), form->controls().Start);
     EXPECT_EQ(form->currentScreen(), Screen::Title);
 }
 
@@ -63,7 +63,7 @@ TEST_P(StartPressed, opensTheNameScreenWithTheFocusOnTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, StartPressed,
-    ::testing::Values(Press{"click", [](FormFixture& t) { t.click(t.form->Start); }},
+    ::testing::Values(Press{"click", [](FormFixture& t) { t.click(t.form->controls().Start); }},
                       Press{"Enter", [](FormFixture& t) { t.press(Qt::Key_Return); }},
                       Press{"keypadEnter", [](FormFixture& t) { t.press(Qt::Key_Enter, Qt::KeypadModifier); }},
                       Press{"Space", [](FormFixture& t) { t.press(Qt::Key_Space); }}),
@@ -79,7 +79,7 @@ TEST_P(ExitPressed, endsTheProgram)
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExitPressed,
                          ::testing::Values(Press{"Escape", [](FormFixture& t) { t.press(Qt::Key_Escape); }},
-                                           Press{"click", [](FormFixture& t) { t.click(t.form->Quit); }}),
+                                           Press{"click", [](FormFixture& t) { t.click(t.form->controls().Quit); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TitleScreen, escapeWithAModifierDoesNotEndTheProgram)
@@ -99,16 +99,16 @@ TEST_F(TitleScreen, typedCharactersAreDropped)
 TEST_F(TitleScreen, enterPressesTheFocusedButtonRatherThanTheDefault)
 {
     press(Qt::Key_Tab); // Start -> Help, the next visible control in tab order
-    ASSERT_EQ(QApplication::focusWidget(), form->HlpBtn);
+    ASSERT_EQ(QApplication::focusWidget(), form->controls().HlpBtn);
     press(Qt::Key_Return);
     EXPECT_EQ(form->Caption(), "Quorvel - Help");
 }
 
 TEST_F(TitleScreen, hintsAreStatusTipsNeverToolTips)
 {
-    EXPECT_EQ(form->Start->statusTip(), QStringLiteral("Click here to START"));
-    EXPECT_EQ(form->HlpBtn->statusTip(), QStringLiteral("Click here for HELP."));
-    EXPECT_EQ(form->Quit->statusTip(), QStringLiteral("Click here to EXIT"));
+    EXPECT_EQ(form->controls().Start->statusTip(), QStringLiteral("Click here to START"));
+    EXPECT_EQ(form->controls().HlpBtn->statusTip(), QStringLiteral("Click here for HELP."));
+    EXPECT_EQ(form->controls().Quit->statusTip(), QStringLiteral("Click here to EXIT"));
     EXPECT_FALSE(form->statusTip().isEmpty());
     for (QWidget* control : form->findChildren<QWidget*>())
         EXPECT_TRUE(control->toolTip().isEmpty()) << control->objectName().toStdString();
@@ -116,12 +116,12 @@ TEST_F(TitleScreen, hintsAreStatusTipsNeverToolTips)
 
 TEST_F(TitleScreen, cornerPicturesAreMirrorImagesOnTheWindowColour)
 {
-    const QImage left = form->Image1->pixmap().toImage();
-    const QImage right = form->Image2->pixmap().toImage();
+    const QImage left = form->controls().Image1->pixmap().toImage();
+    const QImage right = form->controls().Image2->pixmap().toImage();
     ASSERT_EQ(left.size(), QSize(107, 55));
     EXPECT_EQ(left.mirrored(true, false), right);
     EXPECT_EQ(QColor(left.pixel(0, 0)), QColor(127, 127, 191));
-    EXPECT_EQ(form->Image1->size(), QSize(105, 55));
+    EXPECT_EQ(form->controls().Image1->size(), QSize(105, 55));
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
@@ -164,10 +164,10 @@ class HelpScreen : public FormFixture {};
 TEST_F(HelpScreen, helpAndBackAnyNumberOfTimesThenEnterStillStarts)
 {
     for (int round = 0; round < 3; ++round) {
-        click(form->HlpBtn);
+        click(form->controls().HlpBtn);
         EXPECT_EQ(form->Caption(), "Quorvel - Help");
         EXPECT_EQ(shownControls(), kHelpControls);
-        click(form->ClsHlp);
+        click(form->controls().ClsHlp);
         EXPECT_EQ(form->Caption(), "Velquist Presents:");
         EXPECT_EQ(shownControls(), kTitleControls);
         EXPECT_EQ(QApplication::focusWidget(), form.get());
@@ -178,8 +178,8 @@ TEST_F(HelpScreen, helpAndBackAnyNumberOfTimesThenEnterStillStarts)
 
 TEST_F(HelpScreen, enterEscapeAndCharactersChangeNothing)
 {
-    click(form->HlpBtn);
-    for (QWidget* focus : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->Memo1)}) {
+    click(form->controls().HlpBtn);
+    for (QWidget* focus : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(form->controls().Memo1)}) {
         focus->setFocus();
         press(Qt::Key_Return);
         press(Qt::Key_Escape);
@@ -188,14 +188,14 @@ TEST_F(HelpScreen, enterEscapeAndCharactersChangeNothing)
         EXPECT_EQ(shownControls(), kHelpControls);
         EXPECT_EQ(session.PlayerName, "");
         EXPECT_EQ(exit.calls, 0);
-        EXPECT_EQ(form->Memo1->toPlainText().toStdString(), helpText());
+        EXPECT_EQ(form->controls().Memo1->toPlainText().toStdString(), helpText());
     }
 }
 
 TEST_F(HelpScreen, memoHoldsTheHelpTextReadOnlyScrollableAndOpensAtTheTop)
 {
-    click(form->HlpBtn);
-    const QStringList lines = form->Memo1->toPlainText().split(QLatin1Char('\n'));
+    click(form->controls().HlpBtn);
+    const QStringList lines = form->controls().Memo1->toPlainText().split(QLatin1Char('\n'));
     // Each of the 44 lines is followed by a line break.
     ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines[0], QStringLiteral("Quorvel (version 3.1)  - October 15, 1997"));
@@ -204,26 +204,26 @@ TEST_F(HelpScreen, memoHoldsTheHelpTextReadOnlyScrollableAndOpensAtTheTop)
     EXPECT_EQ(lines[42], QStringLiteral("I hope you enjoy using Quorvel, as much as I did in creating it!"));
     EXPECT_EQ(lines[43], QString());
 
-    EXPECT_TRUE(form->Memo1->isReadOnly());
-    EXPECT_EQ(form->Memo1->verticalScrollBar()->value(), 0);
-    EXPECT_GT(form->Memo1->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(form->Memo1->geometry(), QRect(0, 0, 475, 97));
-    EXPECT_EQ(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(form->controls().Memo1->isReadOnly());
+    EXPECT_EQ(form->controls().Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_GT(form->controls().Memo1->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(form->controls().Memo1->geometry(), QRect(0, 0, 475, 97));
+    EXPECT_EQ(form->controls().Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     // The arrow keys scroll it while it holds the focus.
-    click(form->Memo1);
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo1);
+    click(form->controls().Memo1);
+    ASSERT_EQ(QApplication::focusWidget(), form->controls().Memo1);
     for (int i = 0; i < 20; ++i)
         press(Qt::Key_Down);
-    EXPECT_GT(form->Memo1->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), helpText());
+    EXPECT_GT(form->controls().Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(form->controls().Memo1->toPlainText().toStdString(), helpText());
 }
 
 TEST_F(HelpScreen, memoCoversBothPictures)
 {
-    click(form->HlpBtn);
-    EXPECT_EQ(form->childAt(10, 10), form->Memo1->viewport());
-    EXPECT_EQ(form->childAt(400, 10), form->Memo1->viewport());
+    click(form->controls().HlpBtn);
+    EXPECT_EQ(form->childAt(10, 10), form->controls().Memo1->viewport());
+    EXPECT_EQ(form->childAt(400, 10), form->controls().Memo1->viewport());
 }
 
 } // namespace
@@ -249,9 +249,9 @@ std::vector<int> linesLeavingALoneWord(QPlainTextEdit* memo)
 
 TEST_F(HelpScreen, noHelpLineLeavesALoneWordOnARowOfItsOwn)
 {
-    click(form->HlpBtn);
+    click(form->controls().HlpBtn);
     QApplication::processEvents();
-    EXPECT_EQ(linesLeavingALoneWord(form->Memo1), std::vector<int>{});
+    EXPECT_EQ(linesLeavingALoneWord(form->controls().Memo1), std::vector<int>{});
 }
 
 } // namespace

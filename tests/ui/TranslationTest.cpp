@@ -42,14 +42,14 @@ public:
         QApplication::processEvents();
         keepPicture(screen);
         for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (control->isHidden() || control == form->NStatusLine1 || control == form->NoBtn)
+            if (control->isHidden() || control == form->controls().NStatusLine1 || control == form->controls().NoBtn)
                 continue; // the send button lies hidden behind Exit by design
             SCOPED_TRACE(screen + " " + control->objectName().toStdString());
             const QRect box = control->geometry();
             EXPECT_LE(box.right(), form->width()) << "runs past the window";
             const QFontMetrics metrics(control->font());
             if (auto* label = qobject_cast<TLabel*>(control)) {
-                if (label == form->Image1 || label == form->Image2 || label->text().isEmpty())
+                if (label == form->controls().Image1 || label == form->controls().Image2 || label->text().isEmpty())
                     continue;
                 if (label->wordWrap()) {
                     EXPECT_LE(label->heightForWidth(box.width()), box.height()) << "wrapped lines are cut off";
@@ -99,39 +99,39 @@ private:
 TEST_P(InLanguage, everyScreenShowsEveryTextWhole)
 {
     expectEveryTextFits("1-title");
-    click(form->HlpBtn);
+    click(form->controls().HlpBtn);
     expectEveryTextFits("2-help");
-    click(form->ClsHlp);
+    click(form->controls().ClsHlp);
     goToNameScreen();
     type("maximilian wolf\r"); // fifteen characters, the longest name
     ASSERT_EQ(form->currentScreen(), Screen::Subjects);
     type("");
     expectEveryTextFits("4-subjects");
-    click(form->CheckBox1);
-    click(form->SubBtn);
+    click(form->controls().CheckBox1);
+    click(form->controls().SubBtn);
     expectEveryTextFits("5-range");
-    click(form->RadioButton5);
-    click(form->ONum);
+    click(form->controls().RadioButton5);
+    click(form->controls().ONum);
     type("20");
-    click(form->NumBtn);
+    click(form->controls().NumBtn);
     expectEveryTextFits("6-time");
-    click(form->CheckBox10);
-    click(form->TimeBtn);
+    click(form->controls().CheckBox10);
+    click(form->controls().TimeBtn);
     for (int i = 0; i < 9; ++i)
         type("99999\r"); // wrong: the widest counts and the lowest grade
-    type(QString::number(ExpectedResult(session.FirstOperand, session.Operator, session.SecondOperand)) + "\r");
+    type(QString::number(expectedAnswer()) + "\r");
     type("88888");
     expectEveryTextFits("7-quiz");
-    expectInOrder({form->Crt, form->Wrn}, form->ExtBtn->x());
-    expectInOrder({form->Scr, form->Grd}, form->width());
+    expectInOrder({form->controls().Crt, form->controls().Wrn}, form->controls().ExtBtn->x());
+    expectInOrder({form->controls().Scr, form->controls().Grd}, form->width());
     press(Qt::Key_Escape);
     expectEveryTextFits("8-results");
-    expectInOrder({form->CorAns, form->WrnAns}, form->width());
-    expectInOrder({form->ScrAns, form->GrdAns}, form->width());
-    EXPECT_LE(form->ResName->geometry().bottom(), form->ResBtn->y()) << "the grade message runs into the buttons";
+    expectInOrder({form->controls().CorAns, form->controls().WrnAns}, form->width());
+    expectInOrder({form->controls().ScrAns, form->controls().GrdAns}, form->width());
+    EXPECT_LE(form->controls().ResName->geometry().bottom(), form->controls().ResBtn->y()) << "the grade message runs into the buttons";
     press(Qt::Key_Return);
     expectEveryTextFits("9-closing");
-    EXPECT_LE(form->Label7->geometry().bottom(), form->BitBtn3->y()) << "the closing text runs into its button";
+    EXPECT_LE(form->controls().Label7->geometry().bottom(), form->controls().BitBtn3->y()) << "the closing text runs into its button";
 }
 
 TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Totals.h"
+
+#include <string>
+
+TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats& formats, const Translator& translate)
+{
+    return {fillIn(translate(formats.score), {std::to_string(session.Score)}),
+            fillIn(translate(formats.correct), {std::to_string(session.CorrectCount)}),
+            fillIn(translate(formats.wrong), {std::to_string(session.WrongCount)}),
+            fillIn(translate(formats.grade), {session.Grade})};
+}
+
+const TotalsFormats& quizTotalsFormats()
+{
+    static const TotalsFormats formats{
+        //: Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold,
+        //: up to the grade.
+        TRANSLATABLE("Quorvel", "Score: %1%", "quiz screen"),
+        //: Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at
+        //: 13 px bold, up to the number of wrong answers.
+        TRANSLATABLE("Quorvel", "Correct: %1", "quiz screen"),
+        //: Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to
+        //: the Exit button.
+        TRANSLATABLE("Quorvel", "Wrong: %1", "quiz screen"),
+        //: Quiz screen, the letter grade ("A+" to "F ", or "N" before the first answer) at the
+        //: bottom right. Room: 84 px at 13 px bold, up to the window's edge.
+        TRANSLATABLE("Quorvel", "Grade: %1", "quiz screen"),
+    };
+    return formats;
+}

@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The quiz model plays whole games without a window: setup with its messages in their
+// order, a hundred questions with right and wrong answers and time-outs, the end of the quiz
+// and an early exit. Every change to the session record happens here.
+
+#include "game/Quiz.h"
+#include "game/Scoring.h"
+#include "game/Setup.h"
+#include "support/SteppedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sound as it was played, with the game as it stood at that moment.
+struct Heard {
+    BeepKind kind;
+    int questionNoThen;
+    int loggedThen; // questions in the log
+};
+
+class QuizModel : public ::testing::Test {
+public:
+    QuizModel()
+    {
+        clock.set(10, 0, 0, 250);
+    }
+
+    // Types a text key by key into the name or the answer.
+    void typeName(const std::string& keys)
+    {
+        for (const char key : keys)
+            quiz.typeName(std::string(1, key));
+    }
+    void typeAnswer(const std::string& keys)
+    {
+        for (const char key : keys)
+            quiz.typeAnswer(std::string(1, key));
+    }
+
+    // Name, all four subjects, numbers 0 - 20, 15 seconds: the first question is drawn.
+    void startGame()
+    {
+        typeName("ann\r");
+        ASSERT_TRUE(quiz.chooseSubjects({true, true, true, true}).passed);
+        ASSERT_TRUE(quiz.chooseRange(4, false, "").passed);
+        ASSERT_TRUE(quiz.chooseTime(2).passed);
+        question = quiz.nextQuestion();
+    }
+
+    int rightAnswer() const
+    {
+        return expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+    }
+
+    // Sends an answer and draws the next question, as the window does.
+    AnswerOutcome answer(const std::string& text)
+    {
+        typeAnswer(text);
+        const AnswerOutcome outcome = quiz.checkAnswer();
+        if (!outcome.finished)
+            question = quiz.nextQuestion();
+        return outcome;
+    }
+    AnswerOutcome timeOut()
+    {
+        typeAnswer("12");
+        quiz.timeOut();
+        const AnswerOutcome outcome = quiz.checkAnswer();
+        if (!outcome.finished)
+            question = quiz.nextQuestion();
+        return outcome;
+    }
+
+    int logged() const
+    {
+        int count = 0;
+        for (int i = 1; i <= kQuestionCount; ++i)
+            count += session.QuestionLog[i].empty() ? 0 : 1;
+        return count;
+    }
+
+    TSessionState session{};
+    SteppedClock clock;
+    std::vector<Heard> heard;
+    Quiz quiz{session, clock, codePointStarts, [this](BeepKind kind) { heard.push_back({kind, session.QuestionNo, logged()}); }};
+    QuestionOutcome question;
+};
+
+TEST_F(QuizModel, setupRefusesEachScreenWithItsMessageInOrder)
+{
+    typeName("ann\r");
+    EXPECT_EQ(session.PlayerName, "Ann");
+
+    SetupOutcome subjects = quiz.chooseSubjects({false, false, false, false});
+    ASSERT_TRUE(subjects.box);
+    EXPECT_EQ(subjects.box->kind, MessageKind::Error);
+    EXPECT_STREQ(subjects.box->text.english, quiz_messages::kNoSubject.english);
+    EXPECT_FALSE(subjects.passed);
+    EXPECT_EQ(session.SubjectMask, 0);
+    subjects = quiz.chooseSubjects({true, false, false, true});
+    EXPECT_TRUE(subjects.passed);
+    EXPECT_FALSE(subjects.box);
+    EXPECT_EQ(session.SubjectMask, 9);
+
+    // One message per press, in the order the checks run.
+    const struct {
+        const char* name;
+        std::optional<std::size_t> preset;
+        bool other;
+        const char* text;
+        const char* message; // null: passes
+        bool emptied;
+        int range;
+    } ranges[] = {
+        {"nothing chosen", std::nullopt, false, "", quiz_messages::kNoRange.english, false, 0},
+        {"own number, none typed", std::nullopt, true, "", quiz_messages::kNoNumber.english, false, 0},
+        {"own number with a leading zero", std::nullopt, true, "07", quiz_messages::kBadNumber.english, true, 0},
+        {"own number in another script", std::nullopt, true, "٧", quiz_messages::kBadNumber.english, true, 0},
+        {"own number 99", std::nullopt, true, "99", nullptr, false, 99},
+        {"numbers 0 - 12", 2, false, "7", nullptr, false, 12},
+    };
+    for (const auto& c : ranges) {
+        const SetupOutcome outcome = quiz.chooseRange(c.preset, c.other, c.text);
+        EXPECT_EQ(outcome.passed, c.message == nullptr) << c.name;
+        EXPECT_EQ(outcome.emptyOtherNumber, c.emptied) << c.name;
+        if (c.message) {
+            ASSERT_TRUE(outcome.box) << c.name;
+            EXPECT_EQ(outcome.box->kind, MessageKind::Error) << c.name;
+            EXPECT_STREQ(outcome.box->text.english, c.message) << c.name;
+        } else {
+            EXPECT_FALSE(outcome.box) << c.name;
+            EXPECT_EQ(session.NumberRange, c.range) << c.name;
+        }
+    }
+
+    SetupOutcome time = quiz.chooseTime(std::nullopt);
+    EXPECT_FALSE(time.passed);
+    EXPECT_STREQ(time.box->text.english, quiz_messages::kNoTime.english);
+    EXPECT_EQ(session.QuestionNo, 0);
+    time = quiz.chooseTime(1);
+    EXPECT_TRUE(time.passed);
+    EXPECT_EQ(time.box->kind, MessageKind::Information);
+    EXPECT_STREQ(time.box->text.english, quiz_messages::kReady.english);
+    EXPECT_EQ(session.TimeLimit, 10);
+    EXPECT_EQ(session.QuestionNo, 1);
+    EXPECT_EQ(session.Score, 100);
+    EXPECT_EQ(session.Grade, "N");
+}
+
+TEST_F(QuizModel, aWholeGameOfAHundredQuestionsWithTimeOutsEndsWithTheFinishedBox)
+{
+    startGame();
+    EXPECT_EQ(question.deadline.hour, 10);
+    EXPECT_EQ(question.deadline.second, 15);
+    int right = 0;
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_EQ(session.QuestionNo, i);
+        clock.advance(3);
+        std::ostringstream shown;
+        shown << session.FirstOperand << " " << session.Operator << " " << session.SecondOperand << " =";
+        ASSERT_EQ(question.questionText, shown.str());
+        AnswerOutcome outcome;
+        if (i % 10 == 0) {
+            outcome = timeOut();
+            EXPECT_EQ(session.AnswerLog[i], "-1");
+        } else if (i % 7 == 0) {
+            outcome = answer(std::to_string(rightAnswer() + 1));
+        } else {
+            outcome = answer(std::to_string(rightAnswer()));
+            ++right;
+        }
+        EXPECT_EQ(outcome.finished, i == 100);
+        EXPECT_EQ(outcome.box.has_value(), i == 100);
+        EXPECT_EQ(session.CorrectCount + session.WrongCount, i);
+        EXPECT_EQ(session.Score, session.CorrectCount * 100 / i);
+        EXPECT_EQ(session.AnswerText, "");
+    }
+    EXPECT_EQ(session.QuestionNo, 101);
+    EXPECT_EQ(session.CorrectCount, right);
+    EXPECT_EQ(session.WrongCount, 100 - right);
+    EXPECT_EQ(session.Grade, GradeScale(right));
+    ASSERT_EQ(heard.size(), 100u);
+    for (int i = 1; i <= 100; ++i) {
+        const bool wrong = i % 10 == 0 || i % 7 == 0;
+        EXPECT_EQ(session.CheckLog[i], wrong ? "x" : "") << i;
+        EXPECT_FALSE(session.QuestionLog[i].empty()) << i;
+        // The wrong-answer sound before the question is logged, the right one after.
+        const Heard& sound = heard[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(sound.kind, wrong ? BeepKind::Exclamation : BeepKind::Default) << i;
+        EXPECT_EQ(sound.questionNoThen, wrong ? i : i + 1) << i;
+        EXPECT_EQ(sound.loggedThen, wrong ? i - 1 : i) << i;
+    }
+}
+
+TEST_F(QuizModel, theSoundComesBeforeTheLogForAWrongAnswerAndAfterItForARightOne)
+{
+    startGame();
+    const AnswerOutcome wrong = answer(std::to_string(rightAnswer() + 1));
+    EXPECT_FALSE(wrong.right);
+    EXPECT_EQ(wrong.mark, "x");
+    EXPECT_EQ(wrong.sound, BeepKind::Exclamation);
+    EXPECT_TRUE(wrong.soundBeforeLog);
+    EXPECT_EQ(heard.at(0).loggedThen, 0);
+    EXPECT_EQ(heard.at(0).questionNoThen, 1);
+
+    const AnswerOutcome right = answer(std::to_string(rightAnswer()));
+    EXPECT_TRUE(right.right);
+    EXPECT_EQ(right.mark, "");
+    EXPECT_EQ(right.sound, BeepKind::Default);
+    EXPECT_FALSE(right.soundBeforeLog);
+    EXPECT_EQ(heard.at(1).loggedThen, 2);
+    EXPECT_EQ(heard.at(1).questionNoThen, 3);
+}
+
+TEST_F(QuizModel, anAnswerThatIsNoNumberChangesNothingAndCanBeCorrected)
+{
+    startGame();
+    typeAnswer("1x");
+    EXPECT_THROW(quiz.checkAnswer(), ConversionError);
+    EXPECT_EQ(session.QuestionNo, 1);
+    EXPECT_EQ(session.WrongCount, 0);
+    EXPECT_EQ(session.AnswerText, "1x");
+    EXPECT_TRUE(heard.empty());
+    quiz.typeAnswer("\b");
+    quiz.typeAnswer("\b");
+    EXPECT_FALSE(quiz.hasAnswer());
+}
+
+TEST_F(QuizModel, leavingEarlyKeepsWhatWasAnsweredAndTheMessage)
+{
+    startGame();
+    for (int i = 0; i < 6; ++i)
+        answer(std::to_string(i % 2 ? rightAnswer() + 1 : rightAnswer()));
+    quiz.keepResultMessage(Text("Try again, Ann. I know you can do better!"));
+    EXPECT_EQ(session.QuestionNo, 7);
+    EXPECT_EQ(session.CorrectCount, 3);
+    EXPECT_EQ(session.WrongCount, 3);
+    EXPECT_FALSE(session.QuestionLog[6].empty());
+    EXPECT_TRUE(session.QuestionLog[7].empty());
+    EXPECT_EQ(session.ResultMessage, "Try again, Ann. I know you can do better!");
+
+    quiz.keepResultMessage(std::nullopt); // no answer yet: no message
+    EXPECT_EQ(session.ResultMessage, "");
+}
+
+TEST(Deadline, crossesMidnightLikeAnyOtherSecond)
+{
+    EXPECT_EQ(deadlineAfter({23, 59, 50, 0}, 15).hour, 0);
+    EXPECT_EQ(deadlineAfter({23, 59, 50, 0}, 15).second, 5);
+}
+
+} // namespace
