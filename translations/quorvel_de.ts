@@ -4,564 +4,924 @@
 <context>
     <name>Quorvel</name>
     <message>
+        <location filename="../src/components/Alarm.cpp" line="+13"/>
         <source>Invalid value entered for Hour</source>
+        <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
         <translation>Ungültiger Wert für die Stunde</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Invalid value entered for Minute</source>
+        <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
         <translation>Ungültiger Wert für die Minute</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Invalid value entered for Second</source>
+        <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
         <translation>Ungültiger Wert für die Sekunde</translation>
     </message>
     <message>
+        <location filename="../src/game/Scoring.cpp" line="+27"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+        <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
+        <translation>„%1“ ist keine ganze Zahl</translation>
     </message>
     <message>
+        <location filename="../src/game/Setup.h" line="+31"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
-        <translation>Wähle mindestens eine RECHENART, um Quorvel zu beginnen</translation>
+        <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
+        <translation>Wähle mindestens eine RECHENART, um Quorvel zu starten</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST enter NUMBERS to begin Quorvel</source>
-        <translation>Gib ZAHLEN ein, um Quorvel zu beginnen</translation>
+        <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
+        <translation>Gib eine ZAHL von 0 bis 99 ein, um Quorvel zu starten</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
-        <translation>Wähle einen ZAHLENBEREICH, um Quorvel zu beginnen</translation>
+        <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
+        <translation>Wähle einen ZAHLENBEREICH, um Quorvel zu starten</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST enter a NUMBER to begin Quorvel</source>
-        <translation>Gib eine ZAHL ein, um Quorvel zu beginnen</translation>
+        <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
+        <translation>Gib eine ZAHL ein, um Quorvel zu starten</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
-        <translation>Wähle eine ZEIT, um Quorvel zu beginnen</translation>
+        <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
+        <translation>Wähle eine BEDENKZEIT, um Quorvel zu starten</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Click OKAY when you are ready to begin!</source>
-        <translation>Klicke auf OK, wenn du bereit bist!</translation>
+        <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
+        <translation>Klicke auf OK, sobald du loslegen willst!</translation>
     </message>
     <message>
+        <location filename="../src/platform/Printer.cpp" line="+30"/>
         <source>Printing in progress</source>
-        <translation>Es wird gerade gedruckt</translation>
+        <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
+        <translation>Es wird gerade noch gedruckt</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>There is no default printer currently selected</source>
+        <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Es ist kein Standarddrucker ausgewählt</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Printer selected is not valid</source>
-        <translation>Der gewählte Drucker ist ungültig</translation>
+        <extracomment>Error box when the default printer cannot be opened.</extracomment>
+        <translation>Der ausgewählte Drucker kann nicht benutzt werden</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>The report could not be printed</source>
+        <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
+        <translation>Die Ergebnisse konnten nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/ProfileFile.cpp" line="+255"/>
         <source>Unable to write to %1</source>
-        <translation>Kann nicht in %1 schreiben</translation>
+        <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
+        <translation>Die Datei %1 kann nicht gespeichert werden</translation>
     </message>
     <message>
+        <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
-        <translation>Versuch es noch mal, %1. Du kannst das besser!</translation>
+        <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
+        <translation>Versuch es noch mal, %1. Das kannst du besser!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
-        <translation>Zeit zum Üben, %1! Versuch es noch mal!</translation>
+        <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Jetzt heißt es üben, %1! Versuch es noch mal!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
-        <translation>Zeit zum Üben, %1! Du kannst das besser!</translation>
+        <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Jetzt heißt es üben, %1! Das geht noch besser!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
-        <translation>Zeit zum Üben, %1! Du schaffst das!</translation>
+        <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Jetzt heißt es üben, %1! Du schaffst das!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
-        <translation>Das geht besser, %1. Du kannst das!</translation>
+        <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Das geht noch besser, %1. Du kannst das!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
-        <translation>Ganz ordentlich, %1. Das geht noch besser!</translation>
+        <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Du liegst im Mittelfeld, %1. Das geht noch besser!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did okay, %1. Try again!</source>
-        <translation>Nicht schlecht, %1. Versuch es noch mal!</translation>
+        <extracomment>Results screen, grade C+ (77 to 79 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. A little more praise than C.</extracomment>
+        <translation>Das war schon ganz gut, %1. Versuch es noch mal!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did good, %1. Try again!</source>
+        <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
         <translation>Gut gemacht, %1. Versuch es noch mal!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
-        <translation>Gut gemacht, %1! Das geht noch besser!</translation>
+        <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Gut gemacht, %1! Da geht sogar noch mehr!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did good, %1! Want to try again?</source>
-        <translation>Gut gemacht, %1! Noch eine Runde?</translation>
+        <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Richtig gut gemacht, %1! Lust auf noch eine Runde?</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did very good, %1! Try again!</source>
-        <translation>Sehr gut, %1! Versuch es noch mal!</translation>
+        <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Sehr gut, %1! Versuch es gleich noch mal!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did very well, %1. Good Job!</source>
-        <translation>Sehr gut gemacht, %1. Prima!</translation>
+        <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Das hast du sehr gut gemacht, %1. Klasse!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Great job, %1. You did excellent!</source>
-        <translation>Super, %1. Das war ausgezeichnet!</translation>
+        <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
+        <translation>Einfach spitze, %1! Das war ausgezeichnet!</translation>
     </message>
     <message>
-        <source>Quorvel picture</source>
-        <translation>Quorvel-Bild</translation>
+        <location line="+20"/>
+        <source>Score  : %1%</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
+        <translation>Ergebnis: %1&#xa0;%</translation>
     </message>
     <message>
-        <source>Quorvel</source>
-        <translation>Quorvel</translation>
-    </message>
-    <message>
-        <source>Version 3.1</source>
-        <translation>Version 3.1</translation>
-    </message>
-    <message>
-        <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
-        <translation>Noch ein Lernprogramm als Postcardware vom „Ombrel“.</translation>
-    </message>
-    <message>
-        <source>Please Type Your Name:</source>
-        <translation>Tippe deinen Namen ein:</translation>
-    </message>
-    <message>
-        <source>Press [ENTER] when you are finished typing your name.</source>
-        <translation>Drücke [ENTER], wenn dein Name fertig ist.</translation>
-    </message>
-    <message>
-        <source>Select the subjects for this session:</source>
-        <translation>Wähle die Rechenarten für diese Runde:</translation>
-    </message>
-    <message>
-        <source>What numbers should we study?</source>
-        <translation>Mit welchen Zahlen wollen wir üben?</translation>
-    </message>
-    <message>
-        <source>Time Limit for each answer:</source>
-        <translation>Zeit für jede Antwort:</translation>
-    </message>
-    <message>
-        <source>Thanks for playing Quorvel!</source>
-        <translation>Danke fürs Spielen!</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Los</translation>
-    </message>
-    <message>
-        <source>Click here to START</source>
-        <translation>Hier klicken zum STARTEN</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Click here for HELP.</source>
-        <translation>Hier klicken für HILFE.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Click here to EXIT</source>
-        <translation>Hier klicken zum BEENDEN</translation>
-    </message>
-    <message>
-        <source>Addition ( + )</source>
-        <translation>Plus ( + )</translation>
-    </message>
-    <message>
-        <source>Click here to choose addition.</source>
-        <translation>Hier klicken für Plusaufgaben.</translation>
-    </message>
-    <message>
-        <source>Subtraction ( - )</source>
-        <translation>Minus ( - )</translation>
-    </message>
-    <message>
-        <source>Click here to choose subtraction.</source>
-        <translation>Hier klicken für Minusaufgaben.</translation>
-    </message>
-    <message>
-        <source>Multiplication ( x )</source>
-        <translation>Mal ( x )</translation>
-    </message>
-    <message>
-        <source>Click here to choose multiplication.</source>
-        <translation>Hier klicken für Malaufgaben.</translation>
-    </message>
-    <message>
-        <source>Division ( ÷ )</source>
-        <translation>Geteilt ( ÷ )</translation>
-    </message>
-    <message>
-        <source>Click here to choose division.</source>
-        <translation>Hier klicken für Geteiltaufgaben.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Click here to enter your SUBJECT(S).</source>
-        <translation>Hier klicken, um die RECHENART(EN) zu bestätigen.</translation>
-    </message>
-    <message>
-        <source>Numbers 0 - 5 </source>
-        <translation>Zahlen 0 - 5 </translation>
-    </message>
-    <message>
-        <source>Click here to choose numbers 0 - 5.</source>
-        <translation>Hier klicken für die Zahlen 0 - 5.</translation>
-    </message>
-    <message>
-        <source>Numbers 0 - 10</source>
-        <translation>Zahlen 0 - 10</translation>
-    </message>
-    <message>
-        <source>Click here to choose numbers 0 - 10.</source>
-        <translation>Hier klicken für die Zahlen 0 - 10.</translation>
-    </message>
-    <message>
-        <source>Numbers 0 - 12</source>
-        <translation>Zahlen 0 - 12</translation>
-    </message>
-    <message>
-        <source>Click here to choose numbers 0 - 12.</source>
-        <translation>Hier klicken für die Zahlen 0 - 12.</translation>
-    </message>
-    <message>
-        <source>Numbers 0 - 15</source>
-        <translation>Zahlen 0 - 15</translation>
-    </message>
-    <message>
-        <source>Click here to choose numbers 0 - 15.</source>
-        <translation>Hier klicken für die Zahlen 0 - 15.</translation>
-    </message>
-    <message>
-        <source>Numbers 0 - 20</source>
-        <translation>Zahlen 0 - 20</translation>
-    </message>
-    <message>
-        <source>Click here to choose numbers 0 - 20.</source>
-        <translation>Hier klicken für die Zahlen 0 - 20.</translation>
-    </message>
-    <message>
-        <source>Other : </source>
-        <translation>Bis : </translation>
-    </message>
-    <message>
-        <source>Click here to choose your own number.</source>
-        <translation>Hier klicken, um eine eigene Zahl zu wählen.</translation>
-    </message>
-    <message>
-        <source>Other number</source>
-        <translation>Eigene Zahl</translation>
-    </message>
-    <message>
-        <source>Enter another NUMBER here.</source>
-        <translation>Hier eine andere ZAHL eingeben.</translation>
-    </message>
-    <message>
-        <source>Click here to enter your choice.</source>
-        <translation>Hier klicken, um die Wahl zu bestätigen.</translation>
-    </message>
-    <message>
-        <source>5 seconds</source>
-        <translation>5 Sek.</translation>
-    </message>
-    <message>
-        <source>Click here to choose 5 seconds.</source>
-        <translation>Hier klicken für 5 Sekunden.</translation>
-    </message>
-    <message>
-        <source>10 seconds</source>
-        <translation>10 Sek.</translation>
-    </message>
-    <message>
-        <source>Click here to choose 10 seconds.</source>
-        <translation>Hier klicken für 10 Sekunden.</translation>
-    </message>
-    <message>
-        <source>15 seconds</source>
-        <translation>15 Sek.</translation>
-    </message>
-    <message>
-        <source>Click here to choose 15 seconds.</source>
-        <translation>Hier klicken für 15 Sekunden.</translation>
-    </message>
-    <message>
-        <source>30 seconds</source>
-        <translation>30 Sek.</translation>
-    </message>
-    <message>
-        <source>Click here to choose 30 seconds.</source>
-        <translation>Hier klicken für 30 Sekunden.</translation>
-    </message>
-    <message>
-        <source>45 seconds</source>
-        <translation>45 Sek.</translation>
-    </message>
-    <message>
-        <source>Click here to choose 45 seconds.</source>
-        <translation>Hier klicken für 45 Sekunden.</translation>
-    </message>
-    <message>
-        <source>60 seconds</source>
-        <translation>60 Sek.</translation>
-    </message>
-    <message>
-        <source>Click here to choose 60 seconds.</source>
-        <translation>Hier klicken für 60 Sekunden.</translation>
-    </message>
-    <message>
-        <source>Click here to enter your TIME LIMIT.</source>
-        <translation>Hier klicken, um die ZEIT zu bestätigen.</translation>
-    </message>
-    <message>
-        <source>Click Here To Send Your Answer</source>
-        <translation>Hier klicken, um die Antwort zu senden</translation>
-    </message>
-    <message>
-        <source>Sends the answer; Enter presses it.</source>
-        <translation>Sendet die Antwort; Enter drückt diesen Knopf.</translation>
-    </message>
-    <message>
-        <source>Click here to EXIT.</source>
-        <translation>Hier klicken zum BEENDEN.</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Druck</translation>
-    </message>
-    <message>
-        <source>Click here to PRINT your results.</source>
-        <translation>Hier klicken, um die Ergebnisse zu DRUCKEN.</translation>
-    </message>
-    <message>
-        <source>Click here to close Quorvel.</source>
-        <translation>Hier klicken, um Quorvel zu schließen.</translation>
-    </message>
-    <message>
-        <source>You have finished.</source>
-        <translation>Du bist fertig.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Quorvel (version 3.1)  - October 15, 1997</source>
-        <translation>Quorvel (Version 3.1)  - 15. Oktober 1997</translation>
-    </message>
-    <message>
-        <source>-----------------------------------------------------------------------------------------</source>
-        <translation>-----------------------------------------------------------------------------------------</translation>
-    </message>
-    <message>
-        <source>Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - </source>
-        <translation>Quorvel ist ein Rechenspiel mit Lernkarten für Windows 95, gemacht für alle von 4 bis </translation>
-    </message>
-    <message>
-        <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
-        <translation>100 Jahren. Man findet sich leicht selbst zurecht, aber hier steht trotzdem, wie man </translation>
-    </message>
-    <message>
-        <source>beginning a session of Quorvel.</source>
-        <translation>eine Runde Quorvel beginnt.</translation>
-    </message>
-    <message>
-        <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
-        <translation>Am Anfang hast du drei Möglichkeiten: [LOS], [HILFE] oder [ENDE].  Ein Klick auf </translation>
-    </message>
-    <message>
-        <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
-        <translation>[LOS] startet das Spiel. Ein Klick auf [HILFE] öffnet dieses Fenster.  Ein Klick auf [ENDE] beendet </translation>
-    </message>
-    <message>
-        <source>the program.</source>
-        <translation>das Programm.</translation>
-    </message>
-    <message>
-        <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
-        <translation>Nach einem Klick auf [LOS] tippst du deinen Namen ein.  Wenn du damit fertig bist, </translation>
-    </message>
-    <message>
-        <source>your name, press the [ENTER] key on your keyboard.</source>
-        <translation>drückst du die Taste [ENTER] auf der Tastatur.</translation>
-    </message>
-    <message>
-        <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
-        <translation>Danach wählst du die Rechenarten, die du in dieser </translation>
-    </message>
-    <message>
-        <source>session.  When you are finished selecting, click [OK].</source>
-        <translation>Runde üben möchtest.  Wenn du fertig bist, klicke auf [OK].</translation>
-    </message>
-    <message>
-        <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
-        <translation>Nach den Rechenarten wählst du die Zahlen, mit denen du in dieser </translation>
-    </message>
-    <message>
-        <source>the session.  When you are finished selecting, click [OK].</source>
-        <translation>Runde üben möchtest.  Wenn du fertig bist, klicke auf [OK].</translation>
-    </message>
-    <message>
-        <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
-        <translation>Nach den Zahlen wählst du, wie viel Zeit du für jede Antwort hast.  Wenn </translation>
-    </message>
-    <message>
-        <source>you are finished selecting, click [OK].</source>
-        <translation>du fertig bist, klicke auf [OK].</translation>
-    </message>
-    <message>
-        <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
-        <translation>Jetzt sagt dir Quorvel, dass die Runde gleich beginnt.  Wenn du auf [OK] klickst, </translation>
-    </message>
-    <message>
-        <source>begins!</source>
-        <translation>geht es los!</translation>
-    </message>
-    <message>
-        <source>When a &quot;flash card&quot; is displayed on the screen, simply type your answer and hit the [ENTER] </source>
-        <translation>Wenn eine „Lernkarte“ auf dem Bildschirm erscheint, tippe einfach deine Antwort und drücke die Taste </translation>
-    </message>
-    <message>
-        <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
-        <translation>[ENTER].  Ist die Antwort richtig, hörst du den „Richtig“-Ton.  Ist die </translation>
-    </message>
-    <message>
-        <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
-        <translation>Antwort falsch, hörst du den „Falsch“-Ton.  Quorvel zählt deine </translation>
-    </message>
-    <message>
-        <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
-        <translation>Punkte beim Spielen.  Wenn die Zeit für eine Frage abläuft, hörst du den „Falsch“-Ton, und das </translation>
-    </message>
-    <message>
-        <source>program will move on to the next question.</source>
-        <translation>Spiel geht zur nächsten Frage weiter.</translation>
-    </message>
-    <message>
-        <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
-        <translation>Während der Runde kannst du jederzeit mit dem Knopf [ENDE] aufhören.  Wenn du nicht aufhörst, </translation>
-    </message>
-    <message>
-        <source>Quorvel will automatically exit after 100 questions.</source>
-        <translation>endet Quorvel von selbst nach 100 Fragen.</translation>
-    </message>
-    <message>
-        <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
-        <translation>Nach [ENDE] oder nach 100 Fragen siehst du deine Ergebnisse.  Dann kannst du auf </translation>
-    </message>
-    <message>
-        <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
-        <translation>[DRUCK] oder [OK] klicken.  Nach [OK] kommt der Abschlussbildschirm, und ein Klick auf </translation>
-    </message>
-    <message>
-        <source>[OKAY] again will close the program.</source>
-        <translation>[OK] schließt das Programm.</translation>
-    </message>
-    <message>
-        <source>When you click [PRINT] the program will print out every question you answered along with your </source>
-        <translation>Bei [DRUCK] druckt das Programm jede beantwortete Frage zusammen mit deinem </translation>
-    </message>
-    <message>
-        <source>name and grade information.  The printout will also show which questions were answered </source>
-        <translation>Namen und deiner Note.  Auf dem Ausdruck steht auch, welche Fragen </translation>
-    </message>
-    <message>
-        <source>incorrectly.</source>
-        <translation>falsch beantwortet wurden.</translation>
-    </message>
-    <message>
-        <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
-        <translation>Ich hoffe, Quorvel macht dir so viel Spaß wie mir beim Programmieren!</translation>
-    </message>
-    <message>
-        <source>Velquist Presents:</source>
-        <translation>Velquist präsentiert:</translation>
-    </message>
-    <message>
-        <source>Quorvel - Help</source>
-        <translation>Quorvel - Hilfe</translation>
-    </message>
-    <message>
-        <source>Quorvel - Your Name</source>
-        <translation>Quorvel - Dein Name</translation>
-    </message>
-    <message>
-        <source>Quorvel - Subjects</source>
-        <translation>Quorvel - Rechenarten</translation>
-    </message>
-    <message>
-        <source>Quorvel - Number Range</source>
-        <translation>Quorvel - Zahlenbereich</translation>
-    </message>
-    <message>
-        <source>Quorvel - Time Limit</source>
-        <translation>Quorvel - Zeit</translation>
-    </message>
-    <message>
-        <source>Quorvel - Question #</source>
-        <translation>Quorvel - Frage Nr. </translation>
-    </message>
-    <message>
-        <source>Quorvel - Results</source>
-        <translation>Quorvel - Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Quorvel: point at a button to see what it does</source>
-        <translation>Quorvel: Zeig auf einen Knopf, um zu sehen, was er tut</translation>
-    </message>
-    <message>
-        <source>Score: %1%</source>
-        <translation>Punkte: %1%</translation>
-    </message>
-    <message>
+        <location line="+3"/>
         <source>Correct: %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to the number of wrong answers.</extracomment>
         <translation>Richtig: %1</translation>
     </message>
     <message>
-        <source>Wrong: %1</source>
+        <location line="+3"/>
+        <source>Wrong : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
         <translation>Falsch: %1</translation>
     </message>
     <message>
-        <source>Grade: %1</source>
+        <location line="+3"/>
+        <source>Grade : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; when nothing was answered). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
         <translation>Note: %1</translation>
     </message>
     <message>
-        <source>Wrong : %1</source>
-        <translation>Falsch : %1</translation>
+        <location filename="../src/ui/FormControls.cpp" line="+121"/>
+        <source>Quorvel picture</source>
+        <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
+        <translation>Quorvel-Bild</translation>
     </message>
     <message>
-        <source>Score  : %1%</source>
-        <translation>Punkte : %1%</translation>
+        <location line="+48"/>
+        <source>Quorvel</source>
+        <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
+        <translation>Quorvel</translation>
     </message>
     <message>
-        <source>Grade : %1</source>
-        <translation>Note : %1</translation>
+        <location line="+2"/>
+        <source>Version 3.1</source>
+        <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
+        <translation>Version 3.1</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
+        <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
+        <translation>Ein weiteres Postcardware-Lernprogramm von „Ombrel“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please Type Your Name:</source>
+        <extracomment>Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.</extracomment>
+        <translation>Bitte tippe deinen Namen ein:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Press [ENTER] when you are finished typing your name.</source>
+        <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
+        <translation>Wenn du fertig bist, drücke die [EINGABETASTE].</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the subjects for this session:</source>
+        <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>Was möchtest du in dieser Runde üben?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What numbers should we study?</source>
+        <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>Mit welchen Zahlen wollen wir üben?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time Limit for each answer:</source>
+        <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>Wie viele Sekunden hast du für jede Antwort?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Thanks for playing Quorvel!</source>
+        <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
+        <translation>Danke fürs Spielen!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start</source>
+        <extracomment>Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to START</source>
+        <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
+        <translation>Klicke hier, um zu STARTEN.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Click here for HELP.</source>
+        <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
+        <translation>Klicke hier für die HILFE.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Click here to EXIT</source>
+        <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
+        <translation>Klicke hier, um Quorvel zu BEENDEN.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Addition ( + )</source>
+        <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
+        <translation>Plus (+)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose addition.</source>
+        <extracomment>Status line over the Addition check box.</extracomment>
+        <translation>Klicke hier für Plusaufgaben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtraction ( - )</source>
+        <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
+        <translation>Minus (-)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose subtraction.</source>
+        <extracomment>Status line over the Subtraction check box.</extracomment>
+        <translation>Klicke hier für Minusaufgaben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Multiplication ( x )</source>
+        <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
+        <translation>Mal (x)</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose multiplication.</source>
+        <extracomment>Status line over the Multiplication check box.</extracomment>
+        <translation>Klicke hier für Malaufgaben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Division ( ÷ )</source>
+        <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
+        <translation>Geteilt (÷)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose division.</source>
+        <extracomment>Status line over the Division check box.</extracomment>
+        <translation>Klicke hier für Geteiltaufgaben.</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Help</source>
+        <comment>title screen button</comment>
+        <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <comment>title screen: ends the program</comment>
+        <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <comment>the instructions&apos; field</comment>
+        <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit</source>
+        <comment>help screen: back to the title screen</comment>
+        <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>OK</source>
+        <comment>subjects screen</comment>
+        <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to enter your SUBJECT(S).</source>
+        <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
+        <translation>Klicke hier, um deine RECHENARTEN zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Numbers 0 - 5 </source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
+        <translation>Zahlen 0 bis 5</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Click here to choose numbers 0 - 5.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
+        <translation>Klicke hier für die Zahlen von 0 bis 5.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Numbers 0 - 10</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Zahlen 0 bis 10</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 10.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
+        <translation>Klicke hier für die Zahlen von 0 bis 10.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Numbers 0 - 12</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Zahlen 0 bis 12</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 12.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
+        <translation>Klicke hier für die Zahlen von 0 bis 12.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Numbers 0 - 15</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Zahlen 0 bis 15</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 15.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
+        <translation>Klicke hier für die Zahlen von 0 bis 15.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Numbers 0 - 20</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Zahlen 0 bis 20</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 20.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
+        <translation>Klicke hier für die Zahlen von 0 bis 20.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Other : </source>
+        <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
+        <translation>Bis: </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose your own number.</source>
+        <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
+        <translation>Klicke hier, um selbst eine Zahl zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Other number</source>
+        <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
+        <translation>Eigene Zahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter another NUMBER here.</source>
+        <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
+        <translation>Gib hier deine eigene ZAHL ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>range screen</comment>
+        <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to enter your choice.</source>
+        <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
+        <translation>Klicke hier, um deine Wahl zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>5 seconds</source>
+        <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 5 seconds.</source>
+        <extracomment>Status line over the 5 seconds check box.</extracomment>
+        <translation>Klicke hier für 5 Sekunden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>10 seconds</source>
+        <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 10 seconds.</source>
+        <extracomment>Status line over the 10 seconds check box.</extracomment>
+        <translation>Klicke hier für 10 Sekunden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>15 seconds</source>
+        <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>15</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 15 seconds.</source>
+        <extracomment>Status line over the 15 seconds check box.</extracomment>
+        <translation>Klicke hier für 15 Sekunden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>30 seconds</source>
+        <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>30</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 30 seconds.</source>
+        <extracomment>Status line over the 30 seconds check box.</extracomment>
+        <translation>Klicke hier für 30 Sekunden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>45 seconds</source>
+        <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>45</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 45 seconds.</source>
+        <extracomment>Status line over the 45 seconds check box.</extracomment>
+        <translation>Klicke hier für 45 Sekunden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>60 seconds</source>
+        <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>60</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 60 seconds.</source>
+        <extracomment>Status line over the 60 seconds check box.</extracomment>
+        <translation>Klicke hier für 60 Sekunden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <comment>time screen</comment>
+        <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to enter your TIME LIMIT.</source>
+        <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
+        <translation>Klicke hier, um deine BEDENKZEIT zu bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Click Here To Send Your Answer</source>
+        <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
+        <translation>Klicke hier, um deine Antwort abzuschicken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends the answer; Enter presses it.</source>
+        <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
+        <translation>Schickt die Antwort ab; das geht auch mit der Eingabetaste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to EXIT.</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
+        <translation>Klicke hier, um die Runde zu BEENDEN.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Print</source>
+        <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to PRINT your results.</source>
+        <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
+        <translation>Klicke hier, um deine Ergebnisse zu DRUCKEN.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Click here to EXIT.</source>
+        <comment>results screen: leaves the results</comment>
+        <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
+        <translation>Klicke hier, um die Ergebnisse zu SCHLIESSEN.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <comment>closing screen</comment>
+        <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to close Quorvel.</source>
+        <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
+        <translation>Klicke hier, um Quorvel zu beenden.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Setup.h" line="+2"/>
+        <source>You have finished.</source>
+        <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
+        <translation>Geschafft! Du hast alle Fragen beantwortet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <extracomment>Caption of the error boxes of the setup screens.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Information</source>
+        <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpText.cpp" line="+15"/>
+        <source>Quorvel (version 3.1)  - October 15, 1997</source>
+        <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
+        <translation>Quorvel (Version 3.1) – 15. Oktober 1997</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-----------------------------------------------------------------------------------------</source>
+        <extracomment>Help screen, line 2 of the instructions (room: see line 1). A rule under the heading: keep it as it is, or as long as the heading.</extracomment>
+        <translation>-----------------------------------------------------------------------------------------</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - </source>
+        <extracomment>Help screen, line 3 of the instructions (room: see line 1). &quot;Window95&quot; is the system the game was first written for; keep it.</extracomment>
+        <translation>Quorvel ist ein Rechenspiel mit Lernkarten für Window95. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
+        <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
+        <translation>Es ist für alle von 4 bis 100 Jahren, und du findest dich sicher schnell allein zurecht. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beginning a session of Quorvel.</source>
+        <extracomment>Help screen, line 5 of the instructions (room: see line 1).</extracomment>
+        <translation>Trotzdem erkläre ich hier, wie du eine Runde Quorvel beginnst.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
+        <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Am Anfang hast du drei Möglichkeiten: [LOS], [HILFE] oder [ENDE]. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
+        <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Mit [LOS] startet das Spiel, mit [HILFE] öffnet sich dieses Fenster, und mit [ENDE] </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program.</source>
+        <extracomment>Help screen, line 9 of the instructions (room: see line 1).</extracomment>
+        <translation>beendest du das Programm.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
+        <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Nach einem Klick auf [LOS] tippst du deinen Namen ein. Wenn du damit fertig bist, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>your name, press the [ENTER] key on your keyboard.</source>
+        <extracomment>Help screen, line 12 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>drückst du die [EINGABETASTE] auf deiner Tastatur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
+        <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
+        <translation>Danach wählst du die Rechenarten aus, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>die du in dieser Runde üben möchtest. Klicke dann auf [OK].</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
+        <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
+        <translation>Als Nächstes wählst du die Zahlen aus, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>mit denen du in dieser Runde üben möchtest. Klicke dann wieder auf [OK].</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
+        <extracomment>Help screen, line 20 of the instructions (room: see line 1).</extracomment>
+        <translation>Zuletzt wählst du, wie viele Sekunden du für jede Antwort Zeit hast. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Klicke auch hier auf [OK].</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
+        <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Jetzt sagt dir Quorvel, dass die Runde gleich beginnt. Sobald du auf [OK] klickst, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>begins!</source>
+        <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
+        <translation>geht es los!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When a &quot;flash card&quot; is displayed on the screen, simply type your answer and hit the [ENTER] </source>
+        <extracomment>Help screen, line 26 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Wenn eine „Lernkarte“ auf dem Bildschirm erscheint, tippe einfach deine Antwort ein </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
+        <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
+        <translation>und drücke die [EINGABETASTE]. Ist deine Antwort richtig, hörst du einen „Richtig“-Ton, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
+        <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
+        <translation>ist sie falsch, einen „Falsch“-Ton. Quorvel zählt beim Spielen deine Punkte mit. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
+        <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
+        <translation>Wenn die Zeit für eine Frage abläuft, hörst du auch den „Falsch“-Ton, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>program will move on to the next question.</source>
+        <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
+        <translation>und es geht mit der nächsten Frage weiter.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
+        <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Während der Runde kannst du jederzeit auf [BEENDEN] klicken, um aufzuhören. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel will automatically exit after 100 questions.</source>
+        <extracomment>Help screen, line 33 of the instructions (room: see line 1).</extracomment>
+        <translation>Sonst endet Quorvel nach 100 Fragen von selbst.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
+        <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Nach [BEENDEN] oder nach 100 Fragen siehst du deine Ergebnisse. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
+        <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Dann kannst du auf [DRUCKEN] oder [OK] klicken. Nach [OK] verabschiedet sich Quorvel, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[OKAY] again will close the program.</source>
+        <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>und ein weiterer Klick auf [OK] beendet das Programm.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [PRINT] the program will print out every question you answered along with your </source>
+        <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Wenn du auf [DRUCKEN] klickst, druckt Quorvel jede Frage, die du beantwortet hast, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name and grade information.  The printout will also show which questions were answered </source>
+        <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
+        <translation>zusammen mit deinem Namen und deiner Note aus. Auf dem Ausdruck siehst du auch, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incorrectly.</source>
+        <extracomment>Help screen, line 41 of the instructions (room: see line 1).</extracomment>
+        <translation>welche Fragen du falsch beantwortet hast.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
+        <extracomment>Help screen, line 43 of the instructions (room: see line 1).</extracomment>
+        <translation>Ich hoffe, du hast mit Quorvel so viel Spaß wie ich beim Programmieren!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ScreenTable.cpp" line="+21"/>
+        <source>Velquist Presents:</source>
+        <extracomment>Window caption of the title screen.</extracomment>
+        <translation>Velquist präsentiert:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Help</source>
+        <extracomment>Window caption of the help screen.</extracomment>
+        <translation>Quorvel – Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Your Name</source>
+        <extracomment>Window caption of the name screen.</extracomment>
+        <translation>Quorvel – Dein Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Subjects</source>
+        <extracomment>Window caption of the subjects screen.</extracomment>
+        <translation>Quorvel – Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Number Range</source>
+        <extracomment>Window caption of the range screen.</extracomment>
+        <translation>Quorvel – Zahlenbereich</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvel - Time Limit</source>
+        <extracomment>Window caption of the time screen.</extracomment>
+        <translation>Quorvel – Bedenkzeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Question #</source>
+        <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
+        <translation>Quorvel – Frage </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Results</source>
+        <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
+        <translation>Quorvel – Ergebnisse</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TForm1.cpp" line="+24"/>
+        <source>Quorvel: point at a button to see what it does</source>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 340 px at 11 px.</extracomment>
+        <translation>Quorvel: Zeige auf einen Knopf, dann siehst du, was er macht</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+21"/>
+        <source>Score: %1%</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
+        <translation>Ergebnis: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at 13 px bold, up to the number of wrong answers.</extracomment>
+        <translation>Richtig: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to the Exit button.</extracomment>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the letter grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; before the first answer) at the bottom right. Room: 84 px at 13 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Report.cpp" line="+20"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
+        <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Quorvel-Ergebnisse für %1!     Fragen insgesamt: %2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
-        <translation>Richtige Antworten: %1   Falsche Antworten: %2   Punkte: %3%   Note: %4</translation>
+        <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
+        <translation>Richtige Antworten: %1   Falsche Antworten: %2   Ergebnis: %3&#xa0;%   Note: %4</translation>
     </message>
 </context>
 </TS>

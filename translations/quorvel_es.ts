@@ -4,564 +4,924 @@
 <context>
     <name>Quorvel</name>
     <message>
+        <location filename="../src/components/Alarm.cpp" line="+13"/>
         <source>Invalid value entered for Hour</source>
+        <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
         <translation>Valor no válido para la hora</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Invalid value entered for Minute</source>
-        <translation>Valor no válido para el minuto</translation>
+        <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
+        <translation>Valor no válido para los minutos</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Invalid value entered for Second</source>
-        <translation>Valor no válido para el segundo</translation>
+        <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
+        <translation>Valor no válido para los segundos</translation>
     </message>
     <message>
+        <location filename="../src/game/Scoring.cpp" line="+27"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» no es un número entero válido</translation>
+        <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
+        <translation>«%1» no es un número entero</translation>
     </message>
     <message>
-        <source>Score: %1%</source>
-        <translation>Puntos: %1%</translation>
-    </message>
-    <message>
-        <source>Correct: %1</source>
-        <translation>Bien: %1</translation>
-    </message>
-    <message>
-        <source>Wrong: %1</source>
-        <translation>Mal: %1</translation>
-    </message>
-    <message>
-        <source>Grade: %1</source>
-        <translation>Nota: %1</translation>
-    </message>
-    <message>
+        <location filename="../src/game/Setup.h" line="+31"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
-        <translation>Elige al menos una OPERACIÓN para empezar Quorvel</translation>
+        <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
+        <translation>Tienes que elegir al menos una OPERACIÓN para empezar a jugar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST enter NUMBERS to begin Quorvel</source>
-        <translation>Escribe NÚMEROS para empezar Quorvel</translation>
+        <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
+        <translation>Tienes que escribir un NÚMERO del 0 al 99 para empezar a jugar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
-        <translation>Elige unos NÚMEROS para empezar Quorvel</translation>
+        <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
+        <translation>Tienes que elegir los NÚMEROS para empezar a jugar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST enter a NUMBER to begin Quorvel</source>
-        <translation>Escribe un NÚMERO para empezar Quorvel</translation>
+        <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
+        <translation>Tienes que escribir un NÚMERO para empezar a jugar</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
-        <translation>Elige un TIEMPO para empezar Quorvel</translation>
+        <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
+        <translation>Tienes que elegir un TIEMPO LÍMITE para empezar a jugar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Click OKAY when you are ready to begin!</source>
-        <translation>¡Haz clic en OK cuando estés listo!</translation>
+        <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
+        <translation>¡Haz clic en OK cuando quieras empezar!</translation>
     </message>
     <message>
+        <location filename="../src/platform/Printer.cpp" line="+30"/>
         <source>Printing in progress</source>
-        <translation>Impresión en curso</translation>
+        <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
+        <translation>Ya se está imprimiendo</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>There is no default printer currently selected</source>
+        <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>No hay ninguna impresora predeterminada</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Printer selected is not valid</source>
+        <extracomment>Error box when the default printer cannot be opened.</extracomment>
         <translation>La impresora elegida no es válida</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>The report could not be printed</source>
+        <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
+        <translation>No se han podido imprimir los resultados</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/ProfileFile.cpp" line="+255"/>
         <source>Unable to write to %1</source>
+        <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>No se puede escribir en %1</translation>
     </message>
     <message>
+        <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
+        <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
         <translation>Inténtalo otra vez, %1. ¡Puedes hacerlo mejor!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
+        <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
         <translation>¡A estudiar, %1! ¡Inténtalo otra vez!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
+        <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
         <translation>¡A estudiar, %1! ¡Puedes hacerlo mejor!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
+        <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
         <translation>¡A estudiar, %1! ¡Tú puedes!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
+        <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
         <translation>Puedes hacerlo mejor, %1. ¡Seguro que sí!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
-        <translation>Regular, %1. ¡Puedes hacerlo mejor!</translation>
+        <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>No está mal, %1. ¡Puedes hacerlo aún mejor!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did okay, %1. Try again!</source>
-        <translation>Bastante bien, %1. ¡Inténtalo otra vez!</translation>
+        <extracomment>Results screen, grade C+ (77 to 79 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. A little more praise than C.</extracomment>
+        <translation>Vas por buen camino, %1. ¡Inténtalo otra vez!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did good, %1. Try again!</source>
-        <translation>Bien hecho, %1. ¡Inténtalo otra vez!</translation>
+        <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Lo has hecho bien, %1. ¡Inténtalo otra vez!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
-        <translation>¡Bien hecho, %1! ¡Puedes hacerlo mejor!</translation>
+        <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>¡Bien hecho, %1! ¡Puedes hacerlo aún mejor!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did good, %1! Want to try again?</source>
-        <translation>¡Bien hecho, %1! ¿Otra vez?</translation>
+        <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>¡Bien hecho, %1! ¿Quieres volver a intentarlo?</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did very good, %1! Try again!</source>
+        <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
         <translation>¡Muy bien, %1! ¡Inténtalo otra vez!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>You did very well, %1. Good Job!</source>
-        <translation>Muy bien hecho, %1. ¡Buen trabajo!</translation>
+        <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>¡Lo has hecho muy bien, %1! ¡Buen trabajo!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Great job, %1. You did excellent!</source>
-        <translation>¡Genial, %1! ¡Ha sido excelente!</translation>
+        <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
+        <translation>¡Excelente, %1! ¡Lo has hecho de maravilla!</translation>
     </message>
     <message>
-        <source>Wrong : %1</source>
-        <translation>Mal : %1</translation>
-    </message>
-    <message>
+        <location line="+20"/>
         <source>Score  : %1%</source>
-        <translation>Puntos : %1%</translation>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
+        <translation>Puntos: %1&#xa0;%</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to the number of wrong answers.</extracomment>
+        <translation>Aciertos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Fallos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Grade : %1</source>
-        <translation>Nota : %1</translation>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; when nothing was answered). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Nota: %1</translation>
     </message>
     <message>
-        <source>Quorvel Results for %1!     Total Questions: %2</source>
-        <translation>¡Resultados de Quorvel para %1!     Preguntas en total: %2</translation>
-    </message>
-    <message>
-        <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
-        <translation>Respuestas correctas: %1   Respuestas incorrectas: %2   Puntos: %3%   Nota: %4</translation>
-    </message>
-    <message>
+        <location filename="../src/ui/FormControls.cpp" line="+121"/>
         <source>Quorvel picture</source>
+        <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
         <translation>Imagen de Quorvel</translation>
     </message>
     <message>
+        <location line="+48"/>
         <source>Quorvel</source>
+        <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
         <translation>Quorvel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Version 3.1</source>
+        <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
         <translation>Versión 3.1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
-        <translation>Otro programa educativo postcardware de «Ombrel».</translation>
+        <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
+        <translation>Otro programa educativo de «Ombrel», a cambio de una postal.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Please Type Your Name:</source>
+        <extracomment>Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.</extracomment>
         <translation>Escribe tu nombre:</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
+        <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Pulsa [INTRO] cuando hayas escrito tu nombre.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Select the subjects for this session:</source>
+        <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>Elige las operaciones para esta partida:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>What numbers should we study?</source>
+        <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>¿Con qué números quieres practicar?</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Time Limit for each answer:</source>
-        <translation>Tiempo para cada respuesta:</translation>
+        <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>¿Cuántos segundos para cada respuesta?</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Thanks for playing Quorvel!</source>
-        <translation>¡Gracias por jugar!</translation>
+        <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
+        <translation>¡Gracias por jugar a Quorvel!</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Start</source>
+        <extracomment>Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
         <translation>Jugar</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to START</source>
-        <translation>Haz clic aquí para EMPEZAR</translation>
+        <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
+        <translation>Haz clic aquí para JUGAR</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
+        <location line="+5"/>
         <source>Click here for HELP.</source>
-        <translation>Haz clic aquí para la AYUDA.</translation>
+        <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
+        <translation>Haz clic aquí para ver la AYUDA.</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
+        <location line="+5"/>
         <source>Click here to EXIT</source>
+        <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
         <translation>Haz clic aquí para SALIR</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Addition ( + )</source>
+        <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
         <translation>Suma ( + )</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose addition.</source>
+        <extracomment>Status line over the Addition check box.</extracomment>
         <translation>Haz clic aquí para elegir la suma.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Subtraction ( - )</source>
+        <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
         <translation>Resta ( - )</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose subtraction.</source>
+        <extracomment>Status line over the Subtraction check box.</extracomment>
         <translation>Haz clic aquí para elegir la resta.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Multiplication ( x )</source>
+        <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
         <translation>Multiplicación ( x )</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to choose multiplication.</source>
+        <extracomment>Status line over the Multiplication check box.</extracomment>
         <translation>Haz clic aquí para elegir la multiplicación.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Division ( ÷ )</source>
+        <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
         <translation>División ( ÷ )</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose division.</source>
+        <extracomment>Status line over the Division check box.</extracomment>
         <translation>Haz clic aquí para elegir la división.</translation>
     </message>
     <message>
+        <location line="-47"/>
+        <source>Help</source>
+        <comment>title screen button</comment>
+        <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exit</source>
+        <comment>title screen: ends the program</comment>
+        <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Help</source>
+        <comment>the instructions&apos; field</comment>
+        <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit</source>
+        <comment>help screen: back to the title screen</comment>
+        <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>OK</source>
+        <comment>subjects screen</comment>
+        <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to enter your SUBJECT(S).</source>
-        <translation>Haz clic aquí para confirmar tus OPERACIONES.</translation>
+        <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
+        <translation>Haz clic aquí para confirmar las OPERACIONES.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Numbers 0 - 5 </source>
-        <translation>Números 0 - 5 </translation>
+        <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
+        <translation>Del 0 al 5</translation>
     </message>
     <message>
+        <location line="-4"/>
         <source>Click here to choose numbers 0 - 5.</source>
-        <translation>Haz clic aquí para los números del 0 al 5.</translation>
+        <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
+        <translation>Haz clic aquí para elegir los números del 0 al 5.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Numbers 0 - 10</source>
-        <translation>Números 0 - 10</translation>
+        <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Del 0 al 10</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to choose numbers 0 - 10.</source>
-        <translation>Haz clic aquí para los números del 0 al 10.</translation>
+        <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
+        <translation>Haz clic aquí para elegir los números del 0 al 10.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Numbers 0 - 12</source>
-        <translation>Números 0 - 12</translation>
+        <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Del 0 al 12</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to choose numbers 0 - 12.</source>
-        <translation>Haz clic aquí para los números del 0 al 12.</translation>
+        <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
+        <translation>Haz clic aquí para elegir los números del 0 al 12.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Numbers 0 - 15</source>
-        <translation>Números 0 - 15</translation>
+        <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Del 0 al 15</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to choose numbers 0 - 15.</source>
-        <translation>Haz clic aquí para los números del 0 al 15.</translation>
+        <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
+        <translation>Haz clic aquí para elegir los números del 0 al 15.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Numbers 0 - 20</source>
-        <translation>Números 0 - 20</translation>
+        <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Del 0 al 20</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to choose numbers 0 - 20.</source>
-        <translation>Haz clic aquí para los números del 0 al 20.</translation>
+        <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
+        <translation>Haz clic aquí para elegir los números del 0 al 20.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Other : </source>
-        <translation>Otro : </translation>
+        <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
+        <translation>Otro: </translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to choose your own number.</source>
+        <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
         <translation>Haz clic aquí para elegir tu propio número.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Other number</source>
+        <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
         <translation>Otro número</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Enter another NUMBER here.</source>
-        <translation>Escribe otro NÚMERO aquí.</translation>
+        <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
+        <translation>Escribe aquí otro NÚMERO.</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>range screen</comment>
+        <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>Click here to enter your choice.</source>
+        <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para confirmar tu elección.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>5 seconds</source>
-        <translation>5 seg.</translation>
+        <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
+        <translation>5</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose 5 seconds.</source>
+        <extracomment>Status line over the 5 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 5 segundos.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>10 seconds</source>
-        <translation>10 seg.</translation>
+        <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>10</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose 10 seconds.</source>
+        <extracomment>Status line over the 10 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 10 segundos.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>15 seconds</source>
-        <translation>15 seg.</translation>
+        <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>15</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose 15 seconds.</source>
+        <extracomment>Status line over the 15 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 15 segundos.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>30 seconds</source>
-        <translation>30 seg.</translation>
+        <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>30</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose 30 seconds.</source>
+        <extracomment>Status line over the 30 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 30 segundos.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>45 seconds</source>
-        <translation>45 seg.</translation>
+        <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>45</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose 45 seconds.</source>
+        <extracomment>Status line over the 45 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 45 segundos.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>60 seconds</source>
-        <translation>60 seg.</translation>
+        <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>60</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>Click here to choose 60 seconds.</source>
+        <extracomment>Status line over the 60 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 60 segundos.</translation>
     </message>
     <message>
-        <source>Click here to enter your TIME LIMIT.</source>
-        <translation>Haz clic aquí para confirmar tu TIEMPO.</translation>
+        <location line="+8"/>
+        <source>OK</source>
+        <comment>time screen</comment>
+        <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
     </message>
     <message>
+        <location line="-3"/>
+        <source>Click here to enter your TIME LIMIT.</source>
+        <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
+        <translation>Haz clic aquí para confirmar el TIEMPO LÍMITE.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Click Here To Send Your Answer</source>
+        <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
         <translation>Haz clic aquí para enviar tu respuesta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Sends the answer; Enter presses it.</source>
-        <translation>Envía la respuesta; Intro lo pulsa.</translation>
+        <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
+        <translation>Envía la respuesta. La tecla Intro hace lo mismo.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Click here to EXIT.</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
         <translation>Haz clic aquí para SALIR.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Print</source>
+        <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
         <translation>Imprimir</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Click here to PRINT your results.</source>
+        <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
         <translation>Haz clic aquí para IMPRIMIR tus resultados.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Click here to EXIT.</source>
+        <comment>results screen: leaves the results</comment>
+        <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
+        <translation>Haz clic aquí para SALIR.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <comment>closing screen</comment>
+        <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Click here to close Quorvel.</source>
+        <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para cerrar Quorvel.</translation>
     </message>
     <message>
+        <location filename="../src/game/Setup.h" line="+2"/>
         <source>You have finished.</source>
+        <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
         <translation>Has terminado.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Error</source>
+        <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Error</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Information</source>
+        <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>Información</translation>
     </message>
     <message>
+        <location filename="../src/ui/HelpText.cpp" line="+15"/>
         <source>Quorvel (version 3.1)  - October 15, 1997</source>
-        <translation>Quorvel (versión 3.1)  - 15 de octubre de 1997</translation>
+        <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
+        <translation>Quorvel (versión 3.1) – 15 de octubre de 1997</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>-----------------------------------------------------------------------------------------</source>
+        <extracomment>Help screen, line 2 of the instructions (room: see line 1). A rule under the heading: keep it as it is, or as long as the heading.</extracomment>
         <translation>-----------------------------------------------------------------------------------------</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - </source>
-        <translation>Quorvel es un juego de cálculo con tarjetas para Windows 95, pensado para jugadores de 4 a </translation>
+        <extracomment>Help screen, line 3 of the instructions (room: see line 1). &quot;Window95&quot; is the system the game was first written for; keep it.</extracomment>
+        <translation>Quorvel es un juego de cálculo con tarjetas para Window95, pensado para jugar </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
-        <translation>100 años. Es fácil de entender solo, pero aquí tienes de todos modos cómo </translation>
+        <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
+        <translation>de los 4 a los 100 años. Es fácil de entender sin ayuda, pero aun así aquí </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>beginning a session of Quorvel.</source>
-        <translation>empezar una partida de Quorvel.</translation>
+        <extracomment>Help screen, line 5 of the instructions (room: see line 1).</extracomment>
+        <translation>te explico cómo empezar una partida de Quorvel.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
-        <translation>Al principio tienes tres opciones: [JUGAR], [AYUDA] o [SALIR].  Un clic en </translation>
+        <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Al abrir el programa, tienes tres botones: [JUGAR], [AYUDA] y [SALIR].  Con </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
-        <translation>[JUGAR] empieza el juego. Un clic en [AYUDA] abre esta ventana.  Un clic en [SALIR] cierra </translation>
+        <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[JUGAR] empieza el juego. Con [AYUDA] se abre esta ventana.  Con [SALIR] se </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the program.</source>
-        <translation>el programa.</translation>
+        <extracomment>Help screen, line 9 of the instructions (room: see line 1).</extracomment>
+        <translation>cierra el programa.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
-        <translation>Después de hacer clic en [JUGAR], escribes tu nombre.  Cuando termines de escribirlo, </translation>
+        <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Al hacer clic en [JUGAR], tienes que escribir tu nombre.  Cuando termines, </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>your name, press the [ENTER] key on your keyboard.</source>
+        <extracomment>Help screen, line 12 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
         <translation>pulsa la tecla [INTRO] del teclado.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
+        <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
         <translation>Después eliges las operaciones que quieres practicar en la </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>session.  When you are finished selecting, click [OK].</source>
-        <translation>partida.  Cuando hayas elegido, haz clic en [OK].</translation>
+        <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>partida.  Cuando acabes de elegir, haz clic en [OK].</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
-        <translation>Después de las operaciones, eliges los números con los que quieres practicar en </translation>
+        <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
+        <translation>Luego eliges con qué números quieres practicar durante </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the session.  When you are finished selecting, click [OK].</source>
-        <translation>la partida.  Cuando hayas elegido, haz clic en [OK].</translation>
+        <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>la partida.  Cuando acabes de elegir, haz clic en [OK].</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
-        <translation>Después de los números, eliges el tiempo que tienes para cada respuesta.  Cuando </translation>
+        <extracomment>Help screen, line 20 of the instructions (room: see line 1).</extracomment>
+        <translation>Por último, eliges cuánto tiempo tienes para cada respuesta.  Cuando </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>you are finished selecting, click [OK].</source>
-        <translation>hayas elegido, haz clic en [OK].</translation>
+        <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>acabes de elegir, haz clic en [OK].</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
-        <translation>Entonces Quorvel te avisa de que la partida va a empezar.  Cuando haces clic en [OK], el juego </translation>
+        <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Quorvel te avisará de que la partida va a empezar.  Cuando hagas clic en [OK], </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>begins!</source>
-        <translation>¡empieza!</translation>
+        <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
+        <translation>¡empieza el juego!</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>When a &quot;flash card&quot; is displayed on the screen, simply type your answer and hit the [ENTER] </source>
-        <translation>Cuando aparece una «tarjeta» en la pantalla, escribe tu respuesta y pulsa la tecla </translation>
+        <extracomment>Help screen, line 26 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Cuando aparezca una «tarjeta» en la pantalla, escribe la respuesta y pulsa </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
-        <translation>[INTRO].  Si la respuesta es correcta, oirás el sonido de «bien».  Si la </translation>
+        <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
+        <translation>[INTRO].  Si aciertas, oirás el pitido de «bien».  Si fallas, oirás el pitido </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
-        <translation>respuesta es incorrecta, oirás el sonido de «mal».  Quorvel cuenta tus </translation>
+        <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
+        <translation>de «mal».  Quorvel va contando tus puntos mientras juegas.  Si se te acaba </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
-        <translation>puntos mientras juegas.  Si se acaba el tiempo de una pregunta, oirás el sonido de «mal» y el </translation>
+        <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
+        <translation>el tiempo en una pregunta, oirás el pitido de «mal» y el juego pasa a la </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>program will move on to the next question.</source>
-        <translation>juego pasa a la siguiente pregunta.</translation>
+        <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
+        <translation>siguiente pregunta.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
-        <translation>Durante la partida puedes parar cuando quieras con el botón [SALIR].  Si no paras, </translation>
+        <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Durante la partida puedes salir cuando quieras con [SALIR].  Si no sales, </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quorvel will automatically exit after 100 questions.</source>
-        <translation>Quorvel termina solo después de 100 preguntas.</translation>
+        <extracomment>Help screen, line 33 of the instructions (room: see line 1).</extracomment>
+        <translation>la partida termina después de 100 preguntas.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
-        <translation>Después de [SALIR] o de 100 preguntas, verás tus resultados.  Entonces puedes hacer clic en </translation>
+        <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Después de [SALIR] o de 100 preguntas, verás tus resultados.  Entonces puedes </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
-        <translation>[IMPRIMIR] o en [OK].  Después de [OK] llega la pantalla final, y un clic en </translation>
+        <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>hacer clic en [IMPRIMIR] o en [OK].  Con [OK] pasas a la pantalla final, y </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>[OKAY] again will close the program.</source>
-        <translation>[OK] cierra el programa.</translation>
+        <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>con otro clic en [OK] se cierra el programa.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>When you click [PRINT] the program will print out every question you answered along with your </source>
-        <translation>Con [IMPRIMIR], el programa imprime cada pregunta que has contestado, junto con tu </translation>
+        <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Con [IMPRIMIR] se imprimen todas las preguntas que has contestado, con tu </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>name and grade information.  The printout will also show which questions were answered </source>
-        <translation>nombre y tu nota.  La hoja también muestra qué preguntas tuvieron una </translation>
+        <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
+        <translation>nombre y tu nota.  En la hoja también se ve en qué preguntas </translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>incorrectly.</source>
-        <translation>respuesta incorrecta.</translation>
+        <extracomment>Help screen, line 41 of the instructions (room: see line 1).</extracomment>
+        <translation>has fallado.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
-        <translation>¡Espero que disfrutes de Quorvel tanto como yo al crearlo!</translation>
+        <extracomment>Help screen, line 43 of the instructions (room: see line 1).</extracomment>
+        <translation>¡Espero que disfrutes con Quorvel tanto como yo disfruté al crearlo!</translation>
     </message>
     <message>
+        <location filename="../src/ui/ScreenTable.cpp" line="+21"/>
         <source>Velquist Presents:</source>
+        <extracomment>Window caption of the title screen.</extracomment>
         <translation>Velquist presenta:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Quorvel - Help</source>
+        <extracomment>Window caption of the help screen.</extracomment>
         <translation>Quorvel - Ayuda</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quorvel - Your Name</source>
+        <extracomment>Window caption of the name screen.</extracomment>
         <translation>Quorvel - Tu nombre</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Quorvel - Subjects</source>
+        <extracomment>Window caption of the subjects screen.</extracomment>
         <translation>Quorvel - Operaciones</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Quorvel - Number Range</source>
+        <extracomment>Window caption of the range screen.</extracomment>
         <translation>Quorvel - Números</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Quorvel - Time Limit</source>
-        <translation>Quorvel - Tiempo</translation>
+        <extracomment>Window caption of the time screen.</extracomment>
+        <translation>Quorvel - Tiempo límite</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Quorvel - Question #</source>
-        <translation>Quorvel - Pregunta n.º </translation>
+        <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
+        <translation>Quorvel - Pregunta </translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Quorvel - Results</source>
+        <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
         <translation>Quorvel - Resultados</translation>
     </message>
     <message>
+        <location filename="../src/ui/TForm1.cpp" line="+24"/>
         <source>Quorvel: point at a button to see what it does</source>
-        <translation>Quorvel: señala un botón para ver qué hace</translation>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 340 px at 11 px.</extracomment>
+        <translation>Quorvel: pon el ratón sobre un botón para ver qué hace</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+21"/>
+        <source>Score: %1%</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
+        <translation>Puntos: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at 13 px bold, up to the number of wrong answers.</extracomment>
+        <translation>Aciertos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to the Exit button.</extracomment>
+        <translation>Fallos: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the letter grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; before the first answer) at the bottom right. Room: 84 px at 13 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Report.cpp" line="+20"/>
+        <source>Quorvel Results for %1!     Total Questions: %2</source>
+        <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
+        <translation>¡Resultados de Quorvel para %1!     Preguntas en total: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
+        <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
+        <translation>Aciertos: %1   Fallos: %2   Puntos: %3&#xa0;%   Nota: %4</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ Part fieldOf(QChar letter)
         return Part::Second;
     case 'a':
     case 'A':
+    case 'B': // a flexible day period ("in the afternoon"), which Qt shows as AM or PM
         return Part::DayPeriod;
     default:
         return Part::Dropped; // time zone, milliseconds, or a letter Qt does not know
@@ -69,7 +70,13 @@ std::vector<Piece> piecesOf(const QString& pattern)
             if ((c == QLatin1Char('A') || c == QLatin1Char('a')) && end < pattern.size()
                 && pattern[end] == (c == QLatin1Char('A') ? QLatin1Char('P') : QLatin1Char('p')))
                 ++end;
-            pieces.push_back({fieldOf(c), pattern.mid(i, end - i)});
+            const Part part = fieldOf(c);
+            // Minutes and seconds always show two digits; a day period as Qt writes it.
+            const QString field = part == Part::Minute   ? QStringLiteral("mm")
+                                  : part == Part::Second ? QStringLiteral("ss")
+                                  : c == QLatin1Char('B') ? QStringLiteral("AP")
+                                                          : pattern.mid(i, end - i);
+            pieces.push_back({part, field});
             i = end;
         } else {
             literal(QString(c));

@@ -15,6 +15,14 @@ constexpr std::array<int, 3> kColumns = {100, 1000, 1900};
 constexpr int kNumberOffset = 50;
 constexpr int kTextOffset = 180;
 
+//: The printed report's first line; %1 is the player's name, %2 the number of questions
+//: answered. The page is wide: room is no concern.
+constexpr Translatable kHeader = TRANSLATABLE("Quorvel", "Quorvel Results for %1!     Total Questions: %2");
+//: The printed report's second line: right and wrong answers, the score in percent and the
+//: grade ("A+" to "F ", or "N"). The page is wide: room is no concern.
+constexpr Translatable kSummary =
+    TRANSLATABLE("Quorvel", "Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4");
+
 constexpr int slotY(int slot)
 {
     return kTop + kPitch * slot;
@@ -29,17 +37,10 @@ std::vector<PrintItem> BuildReport(const TSessionState& s, const Translator& tra
 
     std::vector<PrintItem> items;
     items.reserve(static_cast<std::size_t>(3 + 3 * answered));
-    //: The printed report's first line; %1 is the player's name, %2 the number of questions
-    //: answered. The page is wide: room is no concern.
-    items.push_back({kLeft, slotY(0),
-                     fillIn(translate(TRANSLATABLE("Quorvel", "Quorvel Results for %1!     Total Questions: %2")),
-                            {s.PlayerName, std::to_string(answered)})});
-    //: The printed report's second line: right and wrong answers, the score in percent and the
-    //: grade ("A+" to "F ", or "N"). The page is wide: room is no concern.
+    items.push_back({kLeft, slotY(0), fillIn(translate(kHeader), {s.PlayerName, std::to_string(answered)})});
     items.push_back({kLeft, slotY(1),
-                     fillIn(translate(TRANSLATABLE("Quorvel", "Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4")),
-                            {std::to_string(s.CorrectCount), std::to_string(s.WrongCount), std::to_string(s.Score),
-                             s.Grade})});
+                     fillIn(translate(kSummary), {std::to_string(s.CorrectCount), std::to_string(s.WrongCount),
+                                                  std::to_string(s.Score), s.Grade})});
 
     for (int row = 1; row <= rows; ++row) {
         const int y = slotY(row + 3);

@@ -22,6 +22,8 @@ void TLabel::setInitialCaption(const Text& caption)
 {
     m_caption = caption;
     setText(QString::fromStdString(caption));
+    m_placed = geometry();
+    makeRoomForAccents();
 }
 
 void TLabel::setCaption(const Text& caption)
@@ -30,6 +32,7 @@ void TLabel::setCaption(const Text& caption)
         return;
     m_caption = caption;
     setText(QString::fromStdString(caption));
+    makeRoomForAccents();
     fitToText();
     // Tools that follow the accessible tree see the new text. Screen readers such as Orca do
     // not speak a label's name change; the window says what matters through its announcer.
@@ -43,6 +46,24 @@ void TLabel::setLabelWidth(int width)
 {
     resize(width, height());
     fitToText();
+}
+
+// Many faces draw the accents of capitals (É, Ż, Й) above their ascent, where a label that
+// is only as high as its font would cut them off. For a text with such a glyph the label
+// reaches up into the room above it, and where there is none it pushes its text down; its
+// baseline stays where it is placed wherever it can. A text without one keeps the label as
+// it was placed.
+void TLabel::makeRoomForAccents()
+{
+    if (!m_placed.isValid())
+        m_placed = geometry();
+    const QFontMetrics metrics(font());
+    const QString firstLine = text().section(QLatin1Char('\n'), 0, 0);
+    const int overshoot =
+        firstLine.isEmpty() ? 0 : std::max(0, -metrics.tightBoundingRect(firstLine).top() - metrics.ascent());
+    const int reachUp = std::min(overshoot, std::max(m_placed.top(), 0));
+    setContentsMargins(0, overshoot, 0, 0);
+    setGeometry(m_placed.left(), m_placed.top() - reachUp, width(), m_placed.height() + overshoot);
 }
 
 void TLabel::fitToText()

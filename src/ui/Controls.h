@@ -40,9 +40,11 @@ public:
 
 private:
     void fitToText();
+    void makeRoomForAccents();
 
     Text m_caption;
     bool m_heldFullWidth = false;
+    QRect m_placed; // where the form put the label, before any room for accents
 };
 
 // A push button with a stock glyph beside its caption: a check mark for the OK kind,

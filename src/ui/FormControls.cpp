@@ -114,15 +114,15 @@ Button* button(Button* control, const char* name, QRect box, const Translatable&
 void TForm1::createControls()
 {
     // The question lies beneath the two pictures, which lie beneath everything else.
-    Prob = filledLabel(this, "Prob", {0, 0, 474, 55}, look::kQuestionFont, Align::Centre);
+    Prob = filledLabel(this, "Prob", QRect(0, 0, 474, 55), look::kQuestionFont, Align::Centre);
     Prob->setHeldFullWidth(true);
 
     //: Accessible name of the two pictures in the top corners of the window.
     const Translatable picture = TRANSLATABLE("Quorvel", "Quorvel picture");
-    Image1 = place(new TImage(this), "Image1", {0, 0, 105, 55});
+    Image1 = place(new TImage(this), "Image1", QRect(0, 0, 105, 55));
     Image1->setAccessibleName(translated(picture));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2 = place(new TImage(this), "Image2", {366, 0, 107, 55});
+    Image2 = place(new TImage(this), "Image2", QRect(366, 0, 107, 55));
     Image2->setAccessibleName(translated(picture));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showPicturesForScreen();
@@ -166,65 +166,65 @@ void TForm1::showPicturesForScreen()
 void TForm1::createTitleAndHelp()
 {
     //: Title screen: the game's name in large script across the top. Room: 262 px at 48 px.
-    Label1 = label(this, "Label1", {104, 0, 262, 55}, TRANSLATABLE("Quorvel", "Quorvel"), look::kTitleFont, Align::Centre);
+    Label1 = label(this, "Label1", QRect(104, 0, 262, 55), TRANSLATABLE("Quorvel", "Quorvel"), look::kTitleFont, Align::Centre);
     //: Title screen, under the name. Room: 475 px at 16 px.
-    Label2 = label(this, "Label2", {-2, 56, 475, 23}, TRANSLATABLE("Quorvel", "Version 3.1"), look::kVersionFont,
+    Label2 = label(this, "Label2", QRect(-2, 56, 475, 23), TRANSLATABLE("Quorvel", "Version 3.1"), look::kVersionFont,
                    Align::Centre);
     //: Title screen, the line above the buttons. "Ombrel" is the name of the makers and stays as it is.
     //: Room: 473 px at 15 px, one line.
-    OmbLine = label(this, "OmbLine", {0, 80, 473, 20},
+    OmbLine = label(this, "OmbLine", QRect(0, 80, 473, 20),
                     TRANSLATABLE("Quorvel", "Another educational postcardware program from the \"Ombrel\"."),
                     look::kOmbrelFont, Align::Centre);
 
     // Name screen labels are created here too, with the other labels, beneath the buttons.
     //: Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.
-    Label3 = label(this, "Label3", {102, 0, 269, 20}, TRANSLATABLE("Quorvel", "Please Type Your Name:"),
+    Label3 = label(this, "Label3", QRect(102, 0, 269, 20), TRANSLATABLE("Quorvel", "Please Type Your Name:"),
                    look::kNamePromptFont, Align::Centre);
-    Label4 = filledLabel(this, "Label4", {180, 52, 6, 20}, look::kNameEchoFont, Align::Left, Wrap::No, Initially::Empty);
+    Label4 = filledLabel(this, "Label4", QRect(180, 52, 6, 20), look::kNameEchoFont, Align::Left, Wrap::No, Initially::Empty);
     //: Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.
-    Label5 = label(this, "Label5", {2, 111, 471, 16},
+    Label5 = label(this, "Label5", QRect(2, 111, 471, 16),
                    TRANSLATABLE("Quorvel", "Press [ENTER] when you are finished typing your name."), look::kNameHintFont,
                    Align::Centre);
     //: Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.
-    Subject = label(this, "Subject", {100, 0, 273, 19}, TRANSLATABLE("Quorvel", "Select the subjects for this session:"),
+    Subject = label(this, "Subject", QRect(100, 0, 273, 19), TRANSLATABLE("Quorvel", "Select the subjects for this session:"),
                     look::kSetupPromptFont, Align::Centre, Wrap::Yes);
     //: Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.
-    Number = label(this, "Number", {100, 0, 273, 17}, TRANSLATABLE("Quorvel", "What numbers should we study?"),
+    Number = label(this, "Number", QRect(100, 0, 273, 17), TRANSLATABLE("Quorvel", "What numbers should we study?"),
                    look::kSetupPromptFont, Align::Centre, Wrap::Yes);
     //: Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.
-    Time = label(this, "Time", {100, 2, 273, 17}, TRANSLATABLE("Quorvel", "Time Limit for each answer:"),
+    Time = label(this, "Time", QRect(100, 2, 273, 17), TRANSLATABLE("Quorvel", "Time Limit for each answer:"),
                  look::kSetupPromptFont, Align::Centre, Wrap::Yes);
-    Label6 = filledLabel(this, "Label6", {212, 64, 9, 37}, look::kAnswerFont, Align::Left, Wrap::No, Initially::Empty);
-    Crt = filledLabel(this, "Crt", {12, 110, 55, 16}, look::kTotalsFont);
-    Wrn = filledLabel(this, "Wrn", {110, 110, 54, 16}, look::kTotalsFont);
-    Scr = filledLabel(this, "Scr", {290, 110, 50, 16}, look::kTotalsFont);
-    Grd = filledLabel(this, "Grd", {390, 110, 48, 16}, look::kTotalsFont);
-    CorAns = filledLabel(this, "CorAns", {124, 10, 70, 20}, look::kCorrectTotalFont);
-    WrnAns = filledLabel(this, "WrnAns", {262, 10, 68, 20}, look::kWrongTotalFont);
-    ScrAns = filledLabel(this, "ScrAns", {124, 44, 63, 20}, look::kScoreTotalFont);
-    GrdAns = filledLabel(this, "GrdAns", {262, 44, 61, 20}, look::kGradeTotalFont);
-    ResName = filledLabel(this, "ResName", {0, 79, 475, 20}, look::kGradeMessageFont, Align::Centre, Wrap::Yes);
+    Label6 = filledLabel(this, "Label6", QRect(212, 64, 9, 37), look::kAnswerFont, Align::Left, Wrap::No, Initially::Empty);
+    Crt = filledLabel(this, "Crt", QRect(12, 110, 55, 16), look::kTotalsFont);
+    Wrn = filledLabel(this, "Wrn", QRect(110, 110, 54, 16), look::kTotalsFont);
+    Scr = filledLabel(this, "Scr", QRect(290, 110, 50, 16), look::kTotalsFont);
+    Grd = filledLabel(this, "Grd", QRect(390, 110, 48, 16), look::kTotalsFont);
+    CorAns = filledLabel(this, "CorAns", QRect(124, 10, 70, 20), look::kCorrectTotalFont);
+    WrnAns = filledLabel(this, "WrnAns", QRect(262, 10, 68, 20), look::kWrongTotalFont);
+    ScrAns = filledLabel(this, "ScrAns", QRect(124, 44, 63, 20), look::kScoreTotalFont);
+    GrdAns = filledLabel(this, "GrdAns", QRect(262, 44, 61, 20), look::kGradeTotalFont);
+    ResName = filledLabel(this, "ResName", QRect(0, 79, 475, 20), look::kGradeMessageFont, Align::Centre, Wrap::Yes);
     //: Closing screen, the only text. Room: 272 px at 32 px, two lines.
-    Label7 = label(this, "Label7", {100, 0, 272, 93}, TRANSLATABLE("Quorvel", "Thanks for playing Quorvel!"),
+    Label7 = label(this, "Label7", QRect(100, 0, 272, 93), TRANSLATABLE("Quorvel", "Thanks for playing Quorvel!"),
                    look::kClosingFont, Align::Centre, Wrap::Yes);
 
+    //: Status line over the title screen's Start button.
+    const Translatable startHint = TRANSLATABLE("Quorvel", "Click here to START");
     //: Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.
-    Start = button(new TBitBtn(TBitBtn::Kind::Ok, this), "Start", {30, 104, 75, 25}, TRANSLATABLE("Quorvel", "Start"),
-                   look::kBlackButtonFont,
-                   //: Status line over the title screen's Start button.
-                   TRANSLATABLE("Quorvel", "Click here to START"));
+    Start = button(new TBitBtn(TBitBtn::Kind::Ok, this), "Start", QRect(30, 104, 75, 25), TRANSLATABLE("Quorvel", "Start"),
+                   look::kBlackButtonFont, startHint);
+    //: Status line over the title screen's Help button.
+    const Translatable hlpBtnHint = TRANSLATABLE("Quorvel", "Click here for HELP.");
     //: Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.
-    HlpBtn = button(new TButton(this), "HlpBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "Help", "title screen button"),
-                    look::kWhiteButtonFont,
-                    //: Status line over the title screen's Help button.
-                    TRANSLATABLE("Quorvel", "Click here for HELP."));
+    HlpBtn = button(new TButton(this), "HlpBtn", QRect(196, 104, 75, 25), TRANSLATABLE("Quorvel", "Help", "title screen button"),
+                    look::kWhiteButtonFont, hlpBtnHint);
+    //: Status line over the title screen's Exit button.
+    const Translatable quitHint = TRANSLATABLE("Quorvel", "Click here to EXIT");
     //: Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.
-    Quit = button(new TBitBtn(TBitBtn::Kind::Cancel, this), "Quit", {364, 104, 75, 25},
-                  TRANSLATABLE("Quorvel", "Exit", "title screen: ends the program"), look::kBlackButtonFont,
-                  //: Status line over the title screen's Exit button.
-                  TRANSLATABLE("Quorvel", "Click here to EXIT"));
+    Quit = button(new TBitBtn(TBitBtn::Kind::Cancel, this), "Quit", QRect(364, 104, 75, 25),
+                  TRANSLATABLE("Quorvel", "Exit", "title screen: ends the program"), look::kBlackButtonFont, quitHint);
 
-    Memo1 = place(new TMemo(this), "Memo1", {0, 0, 475, 97});
+    Memo1 = place(new TMemo(this), "Memo1", QRect(0, 0, 475, 97));
     applyFont(Memo1, look::kWindowFont);
     QPalette memoPalette = Memo1->palette();
     memoPalette.setColor(QPalette::Base, look::kSlateBlue);
@@ -240,71 +240,72 @@ void TForm1::createTitleAndHelp()
     //: Help screen: what a screen reader calls the field that holds the instructions.
     Memo1->setAccessibleName(translated(TRANSLATABLE("Quorvel", "Help", "the instructions' field")));
     //: Help screen, the button back to the title screen. Room: 67 px at 16 px bold.
-    ClsHlp = button(new TButton(this), "ClsHlp", {196, 104, 75, 25},
+    ClsHlp = button(new TButton(this), "ClsHlp", QRect(196, 104, 75, 25),
                     TRANSLATABLE("Quorvel", "Exit", "help screen: back to the title screen"), look::kWhiteButtonFont,
                     std::nullopt);
 }
 
 void TForm1::createNameAndSetup()
 {
+    //: Status line over the Addition check box.
+    const Translatable checkBox1Hint = TRANSLATABLE("Quorvel", "Click here to choose addition.");
     //: Subjects screen, a check box. Room: 99 px at 13 px bold.
-    CheckBox1 = button(new TCheckBox(this), "CheckBox1", {172, 20, 119, 17}, TRANSLATABLE("Quorvel", "Addition ( + )"),
-                       look::kChoiceFont,
-                       //: Status line over the Addition check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose addition."));
+    CheckBox1 = button(new TCheckBox(this), "CheckBox1", QRect(172, 20, 119, 17), TRANSLATABLE("Quorvel", "Addition ( + )"),
+                       look::kChoiceFont, checkBox1Hint);
+    //: Status line over the Subtraction check box.
+    const Translatable checkBox2Hint = TRANSLATABLE("Quorvel", "Click here to choose subtraction.");
     //: Subjects screen, a check box. Room: 109 px at 13 px bold.
-    CheckBox2 = button(new TCheckBox(this), "CheckBox2", {172, 38, 129, 17}, TRANSLATABLE("Quorvel", "Subtraction ( - )"),
-                       look::kChoiceFont,
-                       //: Status line over the Subtraction check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose subtraction."));
+    CheckBox2 = button(new TCheckBox(this), "CheckBox2", QRect(172, 38, 129, 17), TRANSLATABLE("Quorvel", "Subtraction ( - )"),
+                       look::kChoiceFont, checkBox2Hint);
+    //: Status line over the Multiplication check box.
+    const Translatable checkBox3Hint = TRANSLATABLE("Quorvel", "Click here to choose multiplication.");
     //: Subjects screen, a check box. Room: 125 px at 13 px bold.
-    CheckBox3 = button(new TCheckBox(this), "CheckBox3", {172, 56, 145, 17},
-                       TRANSLATABLE("Quorvel", "Multiplication ( x )"), look::kChoiceFont,
-                       //: Status line over the Multiplication check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose multiplication."));
+    CheckBox3 = button(new TCheckBox(this), "CheckBox3", QRect(172, 56, 145, 17),
+                       TRANSLATABLE("Quorvel", "Multiplication ( x )"), look::kChoiceFont, checkBox3Hint);
+    //: Status line over the Division check box.
+    const Translatable checkBox4Hint = TRANSLATABLE("Quorvel", "Click here to choose division.");
     //: Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.
-    CheckBox4 = button(new TCheckBox(this), "CheckBox4", {172, 74, 145, 17}, TRANSLATABLE("Quorvel", "Division ( ÷ )"),
-                       look::kChoiceFont,
-                       //: Status line over the Division check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose division."));
+    CheckBox4 = button(new TCheckBox(this), "CheckBox4", QRect(172, 74, 145, 17), TRANSLATABLE("Quorvel", "Division ( ÷ )"),
+                       look::kChoiceFont, checkBox4Hint);
+    //: Status line over the subjects screen's OK button.
+    const Translatable subBtnHint = TRANSLATABLE("Quorvel", "Click here to enter your SUBJECT(S).");
     //: Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.
-    SubBtn = button(new TButton(this), "SubBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "OK", "subjects screen"),
-                    look::kLimeButtonFont,
-                    //: Status line over the subjects screen's OK button.
-                    TRANSLATABLE("Quorvel", "Click here to enter your SUBJECT(S)."));
+    SubBtn = button(new TButton(this), "SubBtn", QRect(196, 104, 75, 25), TRANSLATABLE("Quorvel", "OK", "subjects screen"),
+                    look::kLimeButtonFont, subBtnHint);
 
-    //: Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.
-    RadioButton1 = button(new TRadioButton(this), "RadioButton1", {108, 20, 133, 17},
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 5 "), look::kChoiceFont,
-                          //: Status line over the radio button for numbers 0 to 5.
-                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 5."));
+    //: Status line over the radio button for numbers 0 to 5.
+    const Translatable radioButton1Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 5.");
+    //: Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at
+    //: 13 px bold.
+    RadioButton1 = button(new TRadioButton(this), "RadioButton1", QRect(108, 20, 133, 17),
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 5 "), look::kChoiceFont, radioButton1Hint);
+    //: Status line over the radio button for numbers 0 to 10.
+    const Translatable radioButton2Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 10.");
     //: Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.
-    RadioButton2 = button(new TRadioButton(this), "RadioButton2", {108, 44, 131, 17},
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 10"), look::kChoiceFont,
-                          //: Status line over the radio button for numbers 0 to 10.
-                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 10."));
+    RadioButton2 = button(new TRadioButton(this), "RadioButton2", QRect(108, 44, 131, 17),
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 10"), look::kChoiceFont, radioButton2Hint);
+    //: Status line over the radio button for numbers 0 to 12.
+    const Translatable radioButton6Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 12.");
     //: Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.
-    RadioButton6 = button(new TRadioButton(this), "RadioButton6", {108, 68, 131, 17},
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 12"), look::kChoiceFont,
-                          //: Status line over the radio button for numbers 0 to 12.
-                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 12."));
+    RadioButton6 = button(new TRadioButton(this), "RadioButton6", QRect(108, 68, 131, 17),
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 12"), look::kChoiceFont, radioButton6Hint);
+    //: Status line over the radio button for numbers 0 to 15.
+    const Translatable radioButton3Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 15.");
     //: Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.
-    RadioButton3 = button(new TRadioButton(this), "RadioButton3", {238, 20, 131, 17},
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 15"), look::kChoiceFont,
-                          //: Status line over the radio button for numbers 0 to 15.
-                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 15."));
+    RadioButton3 = button(new TRadioButton(this), "RadioButton3", QRect(238, 20, 131, 17),
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 15"), look::kChoiceFont, radioButton3Hint);
+    //: Status line over the radio button for numbers 0 to 20.
+    const Translatable radioButton4Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 20.");
     //: Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.
-    RadioButton4 = button(new TRadioButton(this), "RadioButton4", {238, 44, 131, 17},
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 20"), look::kChoiceFont,
-                          //: Status line over the radio button for numbers 0 to 20.
-                          TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 20."));
+    RadioButton4 = button(new TRadioButton(this), "RadioButton4", QRect(238, 44, 131, 17),
+                          TRANSLATABLE("Quorvel", "Numbers 0 - 20"), look::kChoiceFont, radioButton4Hint);
+    //: Status line over the radio button "Other : ".
+    const Translatable radioButton5Hint = TRANSLATABLE("Quorvel", "Click here to choose your own number.");
     //: Range screen, the radio button for a number of the player's own, typed in the field to
     //: its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.
-    RadioButton5 = button(new TRadioButton(this), "RadioButton5", {238, 68, 70, 17}, TRANSLATABLE("Quorvel", "Other : "),
-                          look::kChoiceFont,
-                          //: Status line over the radio button "Other : ".
-                          TRANSLATABLE("Quorvel", "Click here to choose your own number."));
-    ONum = place(new TEdit(this), "ONum", {310, 62, 33, 24});
+    RadioButton5 = button(new TRadioButton(this), "RadioButton5", QRect(238, 68, 70, 17), TRANSLATABLE("Quorvel", "Other : "),
+                          look::kChoiceFont, radioButton5Hint);
+    ONum = place(new TEdit(this), "ONum", QRect(310, 62, 33, 24));
     applyFont(ONum, look::kChoiceFont);
     ONum->setMaxLength(2);
     ONum->setEnabled(false);
@@ -312,80 +313,81 @@ void TForm1::createNameAndSetup()
     ONum->setAccessibleName(translated(TRANSLATABLE("Quorvel", "Other number")));
     //: Status line over the field for a number of the player's own.
     setHint(ONum, TRANSLATABLE("Quorvel", "Enter another NUMBER here."));
+    //: Status line over the range screen's OK button.
+    const Translatable numBtnHint = TRANSLATABLE("Quorvel", "Click here to enter your choice.");
     //: Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.
-    NumBtn = button(new TButton(this), "NumBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "OK", "range screen"),
-                    look::kDarkButtonFont,
-                    //: Status line over the range screen's OK button.
-                    TRANSLATABLE("Quorvel", "Click here to enter your choice."));
+    NumBtn = button(new TButton(this), "NumBtn", QRect(196, 104, 75, 25), TRANSLATABLE("Quorvel", "OK", "range screen"),
+                    look::kDarkButtonFont, numBtnHint);
 
+    //: Status line over the 5 seconds check box.
+    const Translatable checkBox5Hint = TRANSLATABLE("Quorvel", "Click here to choose 5 seconds.");
     //: Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.
-    CheckBox5 = button(new TCheckBox(this), "CheckBox5", {122, 20, 101, 21}, TRANSLATABLE("Quorvel", "5 seconds"),
-                       look::kChoiceFont,
-                       //: Status line over the 5 seconds check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose 5 seconds."));
+    CheckBox5 = button(new TCheckBox(this), "CheckBox5", QRect(122, 20, 101, 21), TRANSLATABLE("Quorvel", "5 seconds"),
+                       look::kChoiceFont, checkBox5Hint);
+    //: Status line over the 10 seconds check box.
+    const Translatable checkBox6Hint = TRANSLATABLE("Quorvel", "Click here to choose 10 seconds.");
     //: Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox6 = button(new TCheckBox(this), "CheckBox6", {122, 44, 97, 17}, TRANSLATABLE("Quorvel", "10 seconds"),
-                       look::kChoiceFont,
-                       //: Status line over the 10 seconds check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose 10 seconds."));
+    CheckBox6 = button(new TCheckBox(this), "CheckBox6", QRect(122, 44, 97, 17), TRANSLATABLE("Quorvel", "10 seconds"),
+                       look::kChoiceFont, checkBox6Hint);
+    //: Status line over the 15 seconds check box.
+    const Translatable checkBox7Hint = TRANSLATABLE("Quorvel", "Click here to choose 15 seconds.");
     //: Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox7 = button(new TCheckBox(this), "CheckBox7", {122, 68, 97, 17}, TRANSLATABLE("Quorvel", "15 seconds"),
-                       look::kChoiceFont,
-                       //: Status line over the 15 seconds check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose 15 seconds."));
+    CheckBox7 = button(new TCheckBox(this), "CheckBox7", QRect(122, 68, 97, 17), TRANSLATABLE("Quorvel", "15 seconds"),
+                       look::kChoiceFont, checkBox7Hint);
+    //: Status line over the 30 seconds check box.
+    const Translatable checkBox8Hint = TRANSLATABLE("Quorvel", "Click here to choose 30 seconds.");
     //: Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox8 = button(new TCheckBox(this), "CheckBox8", {250, 20, 97, 17}, TRANSLATABLE("Quorvel", "30 seconds"),
-                       look::kChoiceFont,
-                       //: Status line over the 30 seconds check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose 30 seconds."));
+    CheckBox8 = button(new TCheckBox(this), "CheckBox8", QRect(250, 20, 97, 17), TRANSLATABLE("Quorvel", "30 seconds"),
+                       look::kChoiceFont, checkBox8Hint);
+    //: Status line over the 45 seconds check box.
+    const Translatable checkBox9Hint = TRANSLATABLE("Quorvel", "Click here to choose 45 seconds.");
     //: Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox9 = button(new TCheckBox(this), "CheckBox9", {250, 44, 97, 17}, TRANSLATABLE("Quorvel", "45 seconds"),
-                       look::kChoiceFont,
-                       //: Status line over the 45 seconds check box.
-                       TRANSLATABLE("Quorvel", "Click here to choose 45 seconds."));
+    CheckBox9 = button(new TCheckBox(this), "CheckBox9", QRect(250, 44, 97, 17), TRANSLATABLE("Quorvel", "45 seconds"),
+                       look::kChoiceFont, checkBox9Hint);
+    //: Status line over the 60 seconds check box.
+    const Translatable checkBox10Hint = TRANSLATABLE("Quorvel", "Click here to choose 60 seconds.");
     //: Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox10 = button(new TCheckBox(this), "CheckBox10", {250, 68, 97, 17}, TRANSLATABLE("Quorvel", "60 seconds"),
-                        look::kChoiceFont,
-                        //: Status line over the 60 seconds check box.
-                        TRANSLATABLE("Quorvel", "Click here to choose 60 seconds."));
+    CheckBox10 = button(new TCheckBox(this), "CheckBox10", QRect(250, 68, 97, 17), TRANSLATABLE("Quorvel", "60 seconds"),
+                        look::kChoiceFont, checkBox10Hint);
+    //: Status line over the time screen's OK button.
+    const Translatable timeBtnHint = TRANSLATABLE("Quorvel", "Click here to enter your TIME LIMIT.");
     //: Time screen, the button that confirms the time and starts the quiz (Enter presses it).
     //: Room: 67 px at 16 px bold.
-    TimeBtn = button(new TButton(this), "TimeBtn", {196, 104, 75, 25}, TRANSLATABLE("Quorvel", "OK", "time screen"),
-                     look::kDarkButtonFont,
-                     //: Status line over the time screen's OK button.
-                     TRANSLATABLE("Quorvel", "Click here to enter your TIME LIMIT."));
+    TimeBtn = button(new TButton(this), "TimeBtn", QRect(196, 104, 75, 25), TRANSLATABLE("Quorvel", "OK", "time screen"),
+                     look::kDarkButtonFont, timeBtnHint);
 }
 
 void TForm1::createQuizAndResults()
 {
     // NoBtn lies wholly behind ExtBtn, which comes later and so covers it.
     //: Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.
-    NoBtn = button(new TButton(this), "NoBtn", {226, 112, 19, 15},
+    NoBtn = button(new TButton(this), "NoBtn", QRect(226, 112, 19, 15),
                    TRANSLATABLE("Quorvel", "Click Here To Send Your Answer"), look::kWindowFont, std::nullopt);
     //: Quiz screen: what a screen reader says of the hidden send button.
     NoBtn->setAccessibleDescription(translated(TRANSLATABLE("Quorvel", "Sends the answer; Enter presses it.")));
+    //: Status line over the quiz screen's Exit button.
+    const Translatable extBtnHint = TRANSLATABLE("Quorvel", "Click here to EXIT.", "quiz screen: ends the quiz early");
     //: Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.
-    ExtBtn = button(new TButton(this), "ExtBtn", {196, 110, 75, 17},
-                    TRANSLATABLE("Quorvel", "Exit", "quiz screen: ends the quiz early"), look::kQuizExitFont,
-                    //: Status line over the quiz screen's Exit button.
-                    TRANSLATABLE("Quorvel", "Click here to EXIT.", "quiz screen: ends the quiz early"));
+    ExtBtn = button(new TButton(this), "ExtBtn", QRect(196, 110, 75, 17),
+                    TRANSLATABLE("Quorvel", "Exit", "quiz screen: ends the quiz early"), look::kQuizExitFont, extBtnHint);
 
+    //: Status line over the results screen's Print button.
+    const Translatable prtBtnHint = TRANSLATABLE("Quorvel", "Click here to PRINT your results.");
     //: Results screen, the button that prints the report and then goes on to the closing screen.
     //: Room: 67 px at 16 px bold.
-    PrtBtn = button(new TButton(this), "PrtBtn", {30, 104, 75, 25}, TRANSLATABLE("Quorvel", "Print"),
-                    look::kDarkButtonFont,
-                    //: Status line over the results screen's Print button.
-                    TRANSLATABLE("Quorvel", "Click here to PRINT your results."));
-    //: Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.
-    ResBtn = button(new TBitBtn(TBitBtn::Kind::Ok, this), "ResBtn", {364, 104, 75, 25},
-                    TRANSLATABLE("Quorvel", "OK", "results screen"), look::kYellowButtonFont,
-                    //: Status line over the results screen's OK button.
-                    TRANSLATABLE("Quorvel", "Click here to EXIT.", "results screen: leaves the results"));
+    PrtBtn = button(new TButton(this), "PrtBtn", QRect(30, 104, 75, 25), TRANSLATABLE("Quorvel", "Print"),
+                    look::kDarkButtonFont, prtBtnHint);
+    //: Status line over the results screen's OK button.
+    const Translatable resBtnHint = TRANSLATABLE("Quorvel", "Click here to EXIT.", "results screen: leaves the results");
+    //: Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px
+    //: bold.
+    ResBtn = button(new TBitBtn(TBitBtn::Kind::Ok, this), "ResBtn", QRect(364, 104, 75, 25),
+                    TRANSLATABLE("Quorvel", "OK", "results screen"), look::kYellowButtonFont, resBtnHint);
+    //: Status line over the closing screen's OK button.
+    const Translatable bitBtn3Hint = TRANSLATABLE("Quorvel", "Click here to close Quorvel.");
     //: Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.
-    BitBtn3 = button(new TBitBtn(TBitBtn::Kind::Ok, this), "BitBtn3", {196, 104, 75, 25},
-                     TRANSLATABLE("Quorvel", "OK", "closing screen"), look::kBlackButtonFont,
-                     //: Status line over the closing screen's OK button.
-                     TRANSLATABLE("Quorvel", "Click here to close Quorvel."));
+    BitBtn3 = button(new TBitBtn(TBitBtn::Kind::Ok, this), "BitBtn3", QRect(196, 104, 75, 25),
+                     TRANSLATABLE("Quorvel", "OK", "closing screen"), look::kBlackButtonFont, bitBtn3Hint);
 }
 
 void TForm1::chainTabOrder(std::initializer_list<QWidget*> order)

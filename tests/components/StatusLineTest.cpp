@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "components/ClockFormat.h"
 #include "components/Nstatln.h"
 #include "support/FormFixture.h"
 
@@ -79,6 +80,46 @@ TEST_F(StatusLine, clockShowsDateTimeBothOrNeither)
         } else {
             EXPECT_EQ(line->ClockPanel->width(), 0);
         }
+    }
+}
+
+// The clock shows the time of day and nothing else, in every locale Qt knows: no time zone,
+// no bracket, no word but the day period, no blank at either end, minutes and seconds of
+// two digits; and the panel measured for it holds it whole and leaves the message panel at
+// least half of the line.
+TEST_F(StatusLine, clockShowsTheTimeOfDayAloneInEveryLocale)
+{
+    line->setShowDate(false);
+    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                            QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 300);
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString() + " " + locale.timeFormat(QLocale::LongFormat).toStdString());
+        const QString format = timeOfDayFormat(locale);
+        for (const QTime time : {QTime(0, 0, 0), QTime(3, 7, 9), QTime(12, 30, 45), QTime(15, 7, 9), QTime(23, 59, 58)}) {
+            const QString text = locale.toString(time, format);
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_FALSE(text.isEmpty());
+            EXPECT_EQ(text, text.trimmed());
+            QString rest = text;
+            rest.remove(locale.amText(), Qt::CaseInsensitive).remove(locale.pmText(), Qt::CaseInsensitive);
+            QString digits;
+            for (const char32_t c : rest.toUcs4()) {
+                EXPECT_FALSE(QChar::isLetter(c)) << "a letter that is no day period: " << static_cast<unsigned>(c);
+                EXPECT_FALSE(QStringLiteral("()[]{}<>").contains(QChar(c))) << "a bracket";
+                if (QChar::isDigit(c))
+                    digits += QChar(u'0' + QChar::digitValue(c));
+            }
+            // The minutes and the seconds are there, two digits each, after the hour.
+            const QString minuteSecond = QStringLiteral("%1%2").arg(time.minute(), 2, 10, QLatin1Char('0'))
+                                             .arg(time.second(), 2, 10, QLatin1Char('0'));
+            EXPECT_TRUE(digits.endsWith(minuteSecond)) << digits.toStdString();
+        }
+        line->setLocale(locale);
+        line->setShowTime(true); // measures the panel for this locale
+        EXPECT_LE(line->ClockPanel->width(), line->width() / 2);
+        EXPECT_GE(line->ClockPanel->width(),
+                  QFontMetrics(line->font()).horizontalAdvance(line->ClockPanel->text()));
     }
 }
 

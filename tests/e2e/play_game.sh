@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# A whole short game in a real X server with real keys and clicks: the name typed, subjects,
-# range and time chosen by clicks, one right and one wrong answer, Escape to the results,
+# A whole short game in a real X server with real keys and clicks: the name typed, subjects
+# (Addition by the blank part of its box), range and time chosen by clicks, one right and one wrong answer, Escape to the results,
 # Print on a real default printer (a private print scheduler's), then the closing screen's OK. The results file and the
 # printed PDF are checked, and the exit code is 0.
 # The clock stands still (libfaketime) so that the questions can be worked out.
@@ -28,7 +28,17 @@ xdotool type --delay 30 -- "ann lee"
 keys Return
 expect_title "Quorvel - Subjects"
 
-choose_addition_to_five 260 28   # 30 seconds
+# Addition is ticked by a click in the blank part of its box, right of its text (the box
+# runs from x 172 to 291): OK then goes on to the range screen without an error.
+click_at 286 28
+click_at 233 116
+expect_title "Quorvel - Number Range"
+click_at 118 28          # Numbers 0 - 5
+click_at 233 116
+expect_title "Quorvel - Time Limit"
+click_at 260 28          # 30 seconds
+click_at 233 116
+expect_title "Quorvel - Question #1"
 close_box "Information"
 
 # Every question is the same while the clock stands still.

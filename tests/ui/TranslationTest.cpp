@@ -3,13 +3,19 @@
 
 // The window in each language: every caption, label and button text of the nine screens
 // has the room it needs, and nothing runs past the window or into its neighbour. The
-// screens are kept as pictures (QUORVEL_ARTEFACTS) for a person to look at.
+// screens are kept as pictures (QUORVEL_ARTEFACTS) for a person to look at. A translator
+// checks a draft without building: QUORVEL_TRANSLATIONS names a folder of .qm files
+// (lrelease quorvel_xx.ts -qm FOLDER/quorvel_xx.qm) that stand in for the built-in ones.
 
 #include "game/Scoring.h"
+#include "game/Totals.h"
+#include "platform/Translation.h"
+#include "results/GradeMessages.h"
 #include "support/FormFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QStyle>
@@ -24,8 +30,12 @@ public:
     void SetUp() override
     {
         const QString language = QString::fromLatin1(GetParam());
+        if (language == QLatin1String("zh_CN") && !hasHanFace())
+            GTEST_SKIP() << "no font with Chinese characters (the package recommends fonts-wqy-microhei)";
         if (language != QLatin1String("en")) {
-            ASSERT_TRUE(m_translator.load(QStringLiteral(":/quorvel/translations/quorvel_") + language));
+            const QString drafts = qEnvironmentVariable("QUORVEL_TRANSLATIONS");
+            const QString folder = drafts.isEmpty() ? QStringLiteral(":/quorvel/translations") : drafts;
+            ASSERT_TRUE(m_translator.load(folder + QStringLiteral("/quorvel_") + language));
             QCoreApplication::installTranslator(&m_translator);
         }
         FormFixture::SetUp();
@@ -36,6 +46,12 @@ public:
         QCoreApplication::removeTranslator(&m_translator);
     }
 
+    // The Chinese texts are measured in a face that has their characters, as the player sees them.
+    static bool hasHanFace()
+    {
+        return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+    }
+
     // Every text of the screen now showing, against the room it has.
     void expectEveryTextFits(const std::string& screen)
     {
@@ -43,7 +59,7 @@ public:
         keepPicture(screen);
         for (QWidget* control : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (control->isHidden() || control == form->controls().NStatusLine1 || control == form->controls().NoBtn)
-                continue; // the send button lies hidden behind Exit by design
+                continue; // the send button lies hidden behind Exit on purpose
             SCOPED_TRACE(screen + " " + control->objectName().toStdString());
             const QRect box = control->geometry();
             EXPECT_LE(box.right(), form->width()) << "runs past the window";
@@ -56,6 +72,10 @@ public:
                 } else {
                     EXPECT_LE(metrics.horizontalAdvance(label->text()), box.width()) << "text is cut off";
                 }
+                // The accents of capitals on the first line stay inside the label.
+                const QString firstLine = label->text().section(QLatin1Char('\n'), 0, 0);
+                EXPECT_GE(label->contentsRect().top() + metrics.ascent() + metrics.tightBoundingRect(firstLine).top(), 0)
+                    << "the tops of the letters are cut off";
             } else if (auto* check = qobject_cast<QAbstractButton*>(control);
                        check && (qobject_cast<QCheckBox*>(check) || qobject_cast<QRadioButton*>(check))) {
                 const int indicator = control->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, control)
@@ -134,6 +154,55 @@ TEST_P(InLanguage, everyScreenShowsEveryTextWhole)
     EXPECT_LE(form->controls().Label7->geometry().bottom(), form->controls().BitBtn3->y()) << "the closing text runs into its button";
 }
 
+// The widest totals a game can show (a hundred answers, a score of 100 %, every grade) and
+// every grade message with the longest name keep to their room on the quiz and results
+// screens, whatever a game happens to reach.
+TEST_P(InLanguage, theWidestTotalsAndEveryGradeMessageFit)
+{
+    const auto width = [](const QWidget* label, const Text& text) {
+        return QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text));
+    };
+    const FormControls& c = controls();
+    for (const char* grade : {"N", "F ", "D-", "D ", "D+", "C-", "C ", "C+", "B-", "B ", "B+", "A-", "A ", "A+"}) {
+        SCOPED_TRACE(grade);
+        TSessionState widest{};
+        widest.CorrectCount = 100;
+        widest.WrongCount = 100;
+        widest.Score = 100;
+        widest.Grade = grade;
+        const TotalsCaptions quiz = totalsCaptions(widest, quizTotalsFormats(), platform::translateText);
+        EXPECT_LE(c.Crt->x() + width(c.Crt, quiz.correct), c.Wrn->x()) << quiz.correct;
+        EXPECT_LE(c.Wrn->x() + width(c.Wrn, quiz.wrong), c.ExtBtn->x()) << quiz.wrong;
+        EXPECT_LE(c.Scr->x() + width(c.Scr, quiz.score), c.Grd->x()) << quiz.score;
+        EXPECT_LE(c.Grd->x() + width(c.Grd, quiz.grade), form->width()) << quiz.grade;
+        const TotalsCaptions results = totalsCaptions(widest, resultsTotalsFormats(), platform::translateText);
+        EXPECT_LE(c.CorAns->x() + width(c.CorAns, results.correct), c.WrnAns->x()) << results.correct;
+        EXPECT_LE(c.WrnAns->x() + width(c.WrnAns, results.wrong), form->width()) << results.wrong;
+        EXPECT_LE(c.ScrAns->x() + width(c.ScrAns, results.score), c.GrdAns->x()) << results.score;
+        EXPECT_LE(c.GrdAns->x() + width(c.GrdAns, results.grade), form->width()) << results.grade;
+        // One line above the buttons, with a name of fifteen characters.
+        if (const auto message = gradeMessage(grade, "Maximilian Wolf", platform::translateText)) {
+            EXPECT_LE(width(c.ResName, *message), 473) << *message;
+        }
+    }
+}
+
+TEST_P(InLanguage, everyHintFitsTheStatusLine)
+{
+    const TNStatusLine* line = controls().NStatusLine1;
+    const QFontMetrics metrics(line->MessagePanel->font());
+    const int room = line->MessagePanel->contentsRect().width();
+    std::vector<const QWidget*> withHints{form.get()};
+    for (const QWidget* control : form->findChildren<QWidget*>())
+        withHints.push_back(control);
+    for (const QWidget* control : withHints) {
+        if (!control->statusTip().isEmpty()) {
+            EXPECT_LE(metrics.horizontalAdvance(control->statusTip()), room)
+                << control->objectName().toStdString() << ": " << control->statusTip().toStdString();
+        }
+    }
+}
+
 TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
 {
     goToNameScreen();
@@ -141,7 +210,8 @@ TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
     expectEveryTextFits("3-name");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("en", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
+                         ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "zh_CN"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

@@ -1,0 +1,927 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>Quorvel</name>
+    <message>
+        <location filename="../src/components/Alarm.cpp" line="+13"/>
+        <source>Invalid value entered for Hour</source>
+        <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
+        <translation>Ongeldige waarde ingevoerd voor het uur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value entered for Minute</source>
+        <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
+        <translation>Ongeldige waarde ingevoerd voor de minuten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value entered for Second</source>
+        <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
+        <translation>Ongeldige waarde ingevoerd voor de seconden</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
+        <translation>‘%1’ is geen heel getal</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Setup.h" line="+31"/>
+        <source>You MUST select at least one SUBJECT to begin Quorvel</source>
+        <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
+        <translation>Je MOET minstens één SOORT sommen kiezen om met Quorvel te beginnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter NUMBERS to begin Quorvel</source>
+        <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
+        <translation>Je MOET GETALLEN invullen om met Quorvel te beginnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST select a set of NUMBERS to begin Quorvel</source>
+        <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
+        <translation>Je MOET een reeks GETALLEN kiezen om met Quorvel te beginnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter a NUMBER to begin Quorvel</source>
+        <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
+        <translation>Je MOET een GETAL invullen om met Quorvel te beginnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
+        <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
+        <translation>Je MOET een TIJDSLIMIET kiezen om met Quorvel te beginnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click OKAY when you are ready to begin!</source>
+        <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
+        <translation>Klik op OK als je wilt beginnen!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have finished.</source>
+        <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
+        <translation>Klaar! Je hebt alle vragen gehad.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <extracomment>Caption of the error boxes of the setup screens.</extracomment>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Information</source>
+        <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+21"/>
+        <source>Score: %1%</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
+        <translation>Score: %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at 13 px bold, up to the number of wrong answers.</extracomment>
+        <translation>Goed: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to the Exit button.</extracomment>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the letter grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; before the first answer) at the bottom right. Room: 84 px at 13 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Cijfer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <source>There is no default printer currently selected</source>
+        <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
+        <translation>Er is op dit moment geen standaardprinter ingesteld</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer selected is not valid</source>
+        <extracomment>Error box when the default printer cannot be opened.</extracomment>
+        <translation>De gekozen printer is ongeldig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing in progress</source>
+        <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
+        <translation>Er wordt nog geprint</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report could not be printed</source>
+        <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
+        <translation>Je resultaten konden niet worden geprint</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/ProfileFile.cpp" line="+255"/>
+        <source>Unable to write to %1</source>
+        <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+    <message>
+        <location filename="../src/results/GradeMessages.cpp" line="+23"/>
+        <source>Try again, %1. I know you can do better!</source>
+        <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
+        <translation>Probeer het nog eens, %1. Jij kunt het beter!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! Try again!</source>
+        <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Tijd om te oefenen, %1! Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! You can do better!</source>
+        <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Tijd om te oefenen, %1! Je kunt het beter!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! You can do it!</source>
+        <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Tijd om te oefenen, %1! Je kunt het!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You can do better, %1. I know you can!</source>
+        <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Dat kan beter, %1. Ik weet zeker dat je het kunt!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did average, %1. You can do better!</source>
+        <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Dat was redelijk, %1. Het kan nog beter!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did okay, %1. Try again!</source>
+        <extracomment>Results screen, grade C+ (77 to 79 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. A little more praise than C.</extracomment>
+        <translation>Dat ging best aardig, %1. Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1. Try again!</source>
+        <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Dat ging goed, %1. Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1! You can do better!</source>
+        <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Dat ging goed, %1! Het kan nog net iets beter!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1! Want to try again?</source>
+        <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Goed gedaan, %1! Nog een keer proberen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did very good, %1! Try again!</source>
+        <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Heel goed gedaan, %1! Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did very well, %1. Good Job!</source>
+        <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>Dat ging heel erg goed, %1. Knap gedaan!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Great job, %1. You did excellent!</source>
+        <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
+        <translation>Geweldig gedaan, %1. Dat was uitstekend!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Score  : %1%</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
+        <translation>Score: %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to the number of wrong answers.</extracomment>
+        <translation>Goed: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Fout: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; when nothing was answered). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>Cijfer: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/FormControls.cpp" line="+121"/>
+        <source>Quorvel picture</source>
+        <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
+        <translation>Afbeelding van Quorvel</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Quorvel</source>
+        <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version 3.1</source>
+        <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
+        <translation>Versie 3.1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
+        <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
+        <translation>Weer een leerzaam postcardware-programma van ‘Ombrel’.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please Type Your Name:</source>
+        <extracomment>Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.</extracomment>
+        <translation>Typ hier je naam:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Press [ENTER] when you are finished typing your name.</source>
+        <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
+        <translation>Druk op [ENTER] als je je naam hebt getypt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the subjects for this session:</source>
+        <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>Kies welke sommen je wilt oefenen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What numbers should we study?</source>
+        <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>Met welke getallen gaan we oefenen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time Limit for each answer:</source>
+        <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>Hoeveel seconden per antwoord?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Thanks for playing Quorvel!</source>
+        <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
+        <translation>Bedankt dat je Quorvel speelde!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start</source>
+        <extracomment>Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to START</source>
+        <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
+        <translation>Klik hier om te STARTEN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Help</source>
+        <comment>title screen button</comment>
+        <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here for HELP.</source>
+        <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
+        <translation>Klik hier voor HELP.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Exit</source>
+        <comment>title screen: ends the program</comment>
+        <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to EXIT</source>
+        <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
+        <translation>Klik hier om te STOPPEN</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Help</source>
+        <comment>the instructions&apos; field</comment>
+        <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
+        <translation>Uitleg</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit</source>
+        <comment>help screen: back to the title screen</comment>
+        <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Addition ( + )</source>
+        <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
+        <translation>Plus ( + )</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose addition.</source>
+        <extracomment>Status line over the Addition check box.</extracomment>
+        <translation>Klik hier om plussommen te kiezen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Subtraction ( - )</source>
+        <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
+        <translation>Min ( - )</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose subtraction.</source>
+        <extracomment>Status line over the Subtraction check box.</extracomment>
+        <translation>Klik hier om minsommen te kiezen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Multiplication ( x )</source>
+        <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
+        <translation>Keer ( x )</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose multiplication.</source>
+        <extracomment>Status line over the Multiplication check box.</extracomment>
+        <translation>Klik hier om keersommen te kiezen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Division ( ÷ )</source>
+        <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
+        <translation>Gedeeld door ( ÷ )</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose division.</source>
+        <extracomment>Status line over the Division check box.</extracomment>
+        <translation>Klik hier om deelsommen te kiezen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <comment>subjects screen</comment>
+        <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to enter your SUBJECT(S).</source>
+        <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
+        <translation>Klik hier als je je SOMMEN hebt gekozen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Numbers 0 - 5 </source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
+        <translation>Getallen 0 - 5</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Click here to choose numbers 0 - 5.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
+        <translation>Klik hier voor de getallen 0 tot en met 5.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Numbers 0 - 10</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Getallen 0 - 10</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 10.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
+        <translation>Klik hier voor de getallen 0 tot en met 10.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Numbers 0 - 12</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Getallen 0 - 12</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 12.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
+        <translation>Klik hier voor de getallen 0 tot en met 12.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Numbers 0 - 15</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Getallen 0 - 15</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 15.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
+        <translation>Klik hier voor de getallen 0 tot en met 15.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Numbers 0 - 20</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
+        <translation>Getallen 0 - 20</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose numbers 0 - 20.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
+        <translation>Klik hier voor de getallen 0 tot en met 20.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Other : </source>
+        <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
+        <translation>Anders:</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to choose your own number.</source>
+        <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
+        <translation>Klik hier om zelf een getal te kiezen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Other number</source>
+        <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
+        <translation>Ander getal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter another NUMBER here.</source>
+        <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
+        <translation>Typ hier een ander GETAL.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>range screen</comment>
+        <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to enter your choice.</source>
+        <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
+        <translation>Klik hier om je keuze te bevestigen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>5 seconds</source>
+        <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 5 seconds.</source>
+        <extracomment>Status line over the 5 seconds check box.</extracomment>
+        <translation>Klik hier voor 5 seconden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>10 seconds</source>
+        <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 10 seconds.</source>
+        <extracomment>Status line over the 10 seconds check box.</extracomment>
+        <translation>Klik hier voor 10 seconden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>15 seconds</source>
+        <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>15</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 15 seconds.</source>
+        <extracomment>Status line over the 15 seconds check box.</extracomment>
+        <translation>Klik hier voor 15 seconden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>30 seconds</source>
+        <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>30</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 30 seconds.</source>
+        <extracomment>Status line over the 30 seconds check box.</extracomment>
+        <translation>Klik hier voor 30 seconden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>45 seconds</source>
+        <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>45</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 45 seconds.</source>
+        <extracomment>Status line over the 45 seconds check box.</extracomment>
+        <translation>Klik hier voor 45 seconden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>60 seconds</source>
+        <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>60</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Click here to choose 60 seconds.</source>
+        <extracomment>Status line over the 60 seconds check box.</extracomment>
+        <translation>Klik hier voor 60 seconden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>OK</source>
+        <comment>time screen</comment>
+        <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to enter your TIME LIMIT.</source>
+        <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
+        <translation>Klik hier als je je TIJDSLIMIET hebt gekozen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Click Here To Send Your Answer</source>
+        <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
+        <translation>Klik hier om je antwoord te geven</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends the answer; Enter presses it.</source>
+        <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
+        <translation>Geeft je antwoord door; werkt ook met Enter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to EXIT.</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
+        <translation>Klik hier om te STOPPEN.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Print</source>
+        <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to PRINT your results.</source>
+        <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
+        <translation>Klik hier om je resultaten te PRINTEN.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Click here to EXIT.</source>
+        <comment>results screen: leaves the results</comment>
+        <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
+        <translation>Klik hier om te STOPPEN.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <comment>closing screen</comment>
+        <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Click here to close Quorvel.</source>
+        <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
+        <translation>Klik hier om Quorvel af te sluiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/HelpText.cpp" line="+15"/>
+        <source>Quorvel (version 3.1)  - October 15, 1997</source>
+        <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
+        <translation>Quorvel (versie 3.1) - 15 oktober 1997</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-----------------------------------------------------------------------------------------</source>
+        <extracomment>Help screen, line 2 of the instructions (room: see line 1). A rule under the heading: keep it as it is, or as long as the heading.</extracomment>
+        <translation>-----------------------------------------------------------------------------------------</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - </source>
+        <extracomment>Help screen, line 3 of the instructions (room: see line 1). &quot;Window95&quot; is the system the game was first written for; keep it.</extracomment>
+        <translation>Quorvel is een rekenspel met flitskaarten voor Window95, gemaakt voor spelers van 4 tot </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
+        <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
+        <translation>100 jaar. Je komt er vast zelf wel uit, maar hieronder leg ik toch even uit hoe je </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beginning a session of Quorvel.</source>
+        <extracomment>Help screen, line 5 of the instructions (room: see line 1).</extracomment>
+        <translation>een spelletje Quorvel begint.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
+        <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Als het programma start, kun je kiezen uit drie knoppen: [START], [HELP] of [STOP]. Met </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
+        <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[START] begint het spel. Met [HELP] open je dit venster. Met [STOP] sluit je het </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program.</source>
+        <extracomment>Help screen, line 9 of the instructions (room: see line 1).</extracomment>
+        <translation>programma af.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
+        <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Als je op [START] klikt, vraagt het programma hoe je heet. Als je je naam hebt </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>your name, press the [ENTER] key on your keyboard.</source>
+        <extracomment>Help screen, line 12 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>getypt, druk je op de [ENTER]-toets van je toetsenbord.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
+        <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
+        <translation>Daarna kies je welke soorten sommen je wilt oefenen </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>in dit spel. Klik op [OK] als je klaar bent met kiezen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
+        <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
+        <translation>Na de sommen kies je met welke getallen je wilt oefenen </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>in dit spel. Klik op [OK] als je klaar bent met kiezen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
+        <extracomment>Help screen, line 20 of the instructions (room: see line 1).</extracomment>
+        <translation>Na de getallen kies je hoeveel tijd je krijgt voor elk antwoord. Als </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>je klaar bent met kiezen, klik je op [OK].</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
+        <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Je krijgt dan een melding dat het spel gaat beginnen. Als je op [OK] klikt, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>begins!</source>
+        <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
+        <translation>begint het spel!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When a &quot;flash card&quot; is displayed on the screen, simply type your answer and hit the [ENTER] </source>
+        <extracomment>Help screen, line 26 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Als er een ‘flitskaart’ op het scherm verschijnt, typ je gewoon je antwoord en druk je op de </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
+        <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
+        <translation>[ENTER]-toets. Is je antwoord goed, dan hoor je een piepje voor ‘goed’. Is je antwoord </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
+        <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
+        <translation>fout, dan hoor je een piepje voor ‘fout’. Quorvel houdt tijdens het spelen je </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
+        <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
+        <translation>score bij. Is je tijd op voordat je antwoord geeft, dan hoor je ook een piepje voor ‘fout’ en gaat het </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>program will move on to the next question.</source>
+        <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
+        <translation>programma door naar de volgende vraag.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
+        <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Tijdens het spel kun je altijd stoppen met de knop [STOP]. Als je niet stopt, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel will automatically exit after 100 questions.</source>
+        <extracomment>Help screen, line 33 of the instructions (room: see line 1).</extracomment>
+        <translation>stopt Quorvel vanzelf na 100 vragen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
+        <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Na [STOP] of na 100 vragen zie je je resultaten. Je kunt dan klikken op </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
+        <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[PRINT] of [OK]. Met [OK] ga je naar het slotscherm, en als je daar nog een keer op </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[OKAY] again will close the program.</source>
+        <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[OK] klikt, stopt het programma.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [PRINT] the program will print out every question you answered along with your </source>
+        <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Als je op [PRINT] klikt, print het programma alle vragen die je hebt beantwoord, samen met je </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name and grade information.  The printout will also show which questions were answered </source>
+        <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
+        <translation>naam en je cijfer. Op de afdruk zie je ook welke vragen je </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incorrectly.</source>
+        <extracomment>Help screen, line 41 of the instructions (room: see line 1).</extracomment>
+        <translation>fout hebt beantwoord.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
+        <extracomment>Help screen, line 43 of the instructions (room: see line 1).</extracomment>
+        <translation>Ik hoop dat jij net zoveel plezier hebt met Quorvel als ik had toen ik het maakte!</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/ScreenTable.cpp" line="+21"/>
+        <source>Velquist Presents:</source>
+        <extracomment>Window caption of the title screen.</extracomment>
+        <translation>Velquist presenteert:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Help</source>
+        <extracomment>Window caption of the help screen.</extracomment>
+        <translation>Quorvel - Help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Your Name</source>
+        <extracomment>Window caption of the name screen.</extracomment>
+        <translation>Quorvel - Je naam</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Subjects</source>
+        <extracomment>Window caption of the subjects screen.</extracomment>
+        <translation>Quorvel - Soorten sommen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Number Range</source>
+        <extracomment>Window caption of the range screen.</extracomment>
+        <translation>Quorvel - Getallen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvel - Time Limit</source>
+        <extracomment>Window caption of the time screen.</extracomment>
+        <translation>Quorvel - Tijdslimiet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Question #</source>
+        <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
+        <translation>Quorvel - Vraag </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel - Results</source>
+        <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
+        <translation>Quorvel - Resultaten</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TForm1.cpp" line="+24"/>
+        <source>Quorvel: point at a button to see what it does</source>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 340 px at 11 px.</extracomment>
+        <translation>Quorvel: wijs een knop aan om te zien wat hij doet</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Report.cpp" line="+20"/>
+        <source>Quorvel Results for %1!     Total Questions: %2</source>
+        <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
+        <translation>Quorvel-resultaten van %1!     Aantal vragen: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
+        <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
+        <translation>Goed: %1   Fout: %2   Score: %3%   Cijfer: %4</translation>
+    </message>
+</context>
+</TS>
