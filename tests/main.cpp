@@ -7,20 +7,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
     // Widget tests run without a display unless the caller chose a platform.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt wants a private runtime folder; a fresh one keeps it quiet, and goes when the tests end.
+    std::string runtimeFolder;
     if (!std::getenv("XDG_RUNTIME_DIR")) {
-        // Qt wants a private runtime folder; a fresh one keeps it quiet.
         char folder[] = "/tmp/quorvel-tests-XXXXXX";
-        if (mkdtemp(folder))
+        if (mkdtemp(folder)) {
+            runtimeFolder = folder;
             setenv("XDG_RUNTIME_DIR", folder, 1);
+        }
     }
     ::testing::InitGoogleTest(&argc, argv);
-    QuorvelApplication application(argc, argv);
-    installFontSubstitutes();
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QuorvelApplication application(argc, argv);
+        installFontSubstitutes();
+        result = RUN_ALL_TESTS();
+    }
+    if (!runtimeFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeFolder, ignored);
+    }
+    return result;
 }

@@ -38,14 +38,12 @@ public:
 class FailingControl : public QWidget {
 public:
     int clicks = 0;
-    int completed = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override
     {
         ++clicks;
         throw std::runtime_error("Printing in progress");
-        ++completed; // never reached
     }
     void keyPressEvent(QKeyEvent* key) override { TextToInteger("1" + key->text().toStdString() + std::string(1, '\0')); }
 };
@@ -78,7 +76,6 @@ TEST_F(DefaultErrorBox, showsTheMessageWithAFullStopUnderTheApplicationTitle)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], (ShownBox{MessageKind::Error, "Quorvel 3.1", "Printing in progress."}));
     EXPECT_EQ(control.clicks, 1);
-    EXPECT_EQ(control.completed, 0);
 }
 
 TEST_F(DefaultErrorBox, keepsTheWholeMessageOfTheGamesOwnErrors)

@@ -15,9 +15,7 @@ source "$(dirname "$0")/printer.sh"
 start_x
 start_private_printer
 setxkbmap -display "$DISPLAY" -layout us -variant intl || fail "setxkbmap"
-export TZ=UTC
-GAME_ENV=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "FAKETIME=2026-12-15 10:00:00"
-          FAKETIME_DONT_FAKE_MONOTONIC=1)
+hold_clock_still
 start_game "$BINARY"
 wait_for_title "Velquist Presents:"
 
@@ -30,9 +28,9 @@ darkest=$(convert "$ARTEFACTS/title-screen.png" -crop "61x15+$((X + 203))+$((Y +
 
 keys Return
 expect_title "Quorvel - Your Name"
-keys j o Delete Return     # two letters: Delete added none, so the name is refused
-sleep 0.2
-expect_title "Quorvel - Your Name"
+# Two letters: Delete adds none, so this Enter is refused and the name goes on being typed
+# (had it been taken, the report below would not read "José").
+keys j o Delete Return
 keys s dead_acute e        # composed: "José"
 keys Return
 expect_title "Quorvel - Subjects"

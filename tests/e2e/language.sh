@@ -7,14 +7,27 @@
 # and the printed report read in that language (read from the accessible tree and the
 # PDF), and the results file is byte for byte what the English game writes for the same
 # play: the same section, keys, questions, answers and marks.
-# Usage: language.sh BINARY ARTEFACTS LANG CAPTION START HELP EXIT ERROR-CAPTION REFUSAL
-#                    INFORMATION-CAPTION GRADE-MESSAGE REPORT-LINE
+# The texts to expect come from the language's translation file.
+# Usage: language.sh BINARY ARTEFACTS LANG TS-FILE
 BINARY=$1
 ARTEFACTS=$2
 LOCALE=$3
-shift 3
-expected_title=$1 start=$2 help=$3 exit_text=$4 error_caption=$5 refusal=$6 info_caption=$7 grade_message=$8
-report_line=$9
+TS_FILE=$4
+text() { /usr/bin/python3 "$(dirname "$0")/ts_text.py" "$TS_FILE" "$@"; }
+expected_title=$(text "Velquist Presents:")
+start=$(text "Start")
+help=$(text "Help" "title screen button")
+exit_text=$(text "Exit" "title screen: ends the program")
+error_caption=$(text "Error")
+refusal=$(text "You MUST select at least one SUBJECT to begin Quorvel")
+info_caption=$(text "Information")
+grade_message=$(text "Try again, %1. I know you can do better!" --piece Ann)
+# The report's first line up to the gap before the number of questions.
+report_line=$(text "Quorvel Results for %1!     Total Questions: %2" --piece Ann --piece 2)
+report_line=${report_line%%"     "*}
+# The PDF's text has plain blanks where the game writes no-break ones.
+plain_blanks() { sed 's/\xc2\xa0/ /g; s/\xe2\x80\xaf/ /g'; }
+report_line=$(plain_blanks <<<"$report_line")
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
@@ -34,9 +47,10 @@ done
 screenshot "language-$LOCALE-title.png"
 
 keys Return
+expect_title "$(text "Quorvel - Your Name")"
 xdotool type --delay 30 -- "ann"
 keys Return
-sleep 0.3
+expect_title "$(text "Quorvel - Subjects")"
 click_at 233 116         # OK with no subject: refused
 for _ in $(seq 300); do window_titled "$error_caption" >/dev/null && break; sleep 0.01; done
 window_titled "$error_caption" >/dev/null || fail "no refusal box captioned '$error_caption'"
@@ -45,14 +59,16 @@ shows() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
 for _ in $(seq 30); do shows "$refusal" && break; sleep 0.1; done
 shows "$refusal" || fail "the refusal box does not read '$refusal': $(a11y_names | tr '\n' '|')"
 close_box "$error_caption"
-sleep 0.3
+wait_box_closed "$error_caption"
 xdotool windowfocus --sync "$WINDOW"
 
 click_at 182 28; click_at 233 116   # the first subject, OK
+expect_title "$(text "Quorvel - Number Range")"
 click_at 118 28; click_at 233 116   # the first range (0 - 5), OK
+expect_title "$(text "Quorvel - Time Limit")"
 click_at 260 28; click_at 233 116   # 30 seconds, OK
 close_box "$info_caption"
-sleep 0.3
+wait_box_closed "$info_caption"
 
 # The question as the accessible tree reads it (the clock runs, so it cannot be foreseen).
 read_question() {
@@ -98,7 +114,7 @@ screenshot "language-$LOCALE-results.png"
 click_at 67 116          # Print
 pdf=$(wait_for_pdf) || exit 1
 cp "$pdf" "$ARTEFACTS/report-$LOCALE.pdf"
-page2=$(pdftotext -f 2 -l 2 -raw "$pdf" -)
+page2=$(pdftotext -f 2 -l 2 -raw "$pdf" - | plain_blanks)
 [[ "$page2" == *"$report_line"* ]] || fail "the report does not read '$report_line': $page2"
 for _ in $(seq 300); do [[ -s "$GAME_DIR/tolvek.dat" ]] && break; sleep 0.01; done
 printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAnswer2=%s\r\nCheck2=x\r\n' \

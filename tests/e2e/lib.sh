@@ -26,6 +26,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# ctest's skip code: an outside program the test needs is missing.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
 fail() {
     echo "FAIL: $*" >&2
     if [[ -s "$E2E_TMP/game.log" ]]; then
@@ -97,6 +103,21 @@ expect_title() {
     fail "title is '$now', expected '$title'"
 }
 
+# The library that holds a program's clock still (libfaketime), wherever the machine's
+# architecture keeps it; empty where it is not installed.
+faketime_library() {
+    dpkg -L libfaketime 2>/dev/null | grep -m 1 '/faketime/libfaketime\.so\.1$' || true
+}
+
+# The game's clock standing still at 10:00:00 UTC on 15 December 2026, or the test skips.
+hold_clock_still() {
+    local library
+    library=$(faketime_library)
+    [[ -n "$library" ]] || skip "libfaketime is not installed"
+    export TZ=UTC
+    GAME_ENV+=(LD_PRELOAD="$library" "FAKETIME=2026-12-15 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1)
+}
+
 keys() {
     xdotool windowfocus --sync "$WINDOW"
     xdotool key --delay 30 "$@"
@@ -123,7 +144,6 @@ screenshot() {
 # Clicks at a point of the game window (client coordinates).
 click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
-    sleep 0.05
 }
 
 # The setup screens by mouse: addition, numbers 0 - 5, and the time box at the given
@@ -151,6 +171,16 @@ close_box() {
     [[ -n "$box" ]] || fail "no message box '$caption'"
     xdotool windowfocus --sync "$box"
     xdotool key Return
+}
+
+# Waits until no window of the game has this caption any more (a message box closed).
+wait_box_closed() {
+    local caption=$1
+    for _ in $(seq 500); do
+        window_titled "$caption" >/dev/null || return 0
+        sleep 0.01
+    done
+    fail "the box '$caption' did not close"
 }
 
 # The two operands the game draws while its clock stands still at a whole UTC second: the

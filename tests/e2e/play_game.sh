@@ -16,9 +16,7 @@ source "$(dirname "$0")/printer.sh"
 start_private_printer
 
 start_x
-export TZ=UTC
-GAME_ENV=(LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 "FAKETIME=2026-12-15 10:00:00"
-          FAKETIME_DONT_FAKE_MONOTONIC=1)
+hold_clock_still
 start_game "$BINARY"
 wait_for_title "Velquist Presents:"
 

@@ -19,9 +19,22 @@ pgrep -u "$(id -u)" -x orca >/dev/null && a11y_skip "Orca already runs for this 
 start_a11y_bus
 S="$A11Y_DIR"
 mkdir -m 700 -p "$S/home" "$S/prefs"
-ORCA_PID=
+ORCA_WRAPPER=
+orca_pid() { [[ -n "$ORCA_WRAPPER" ]] && pgrep -P "$ORCA_WRAPPER" -x orca || true; }
+stop_orca() {
+    local pid
+    pid=$(orca_pid)
+    if [[ -n "$pid" ]]; then
+        kill "$pid" 2>/dev/null || true
+        # Orca may ignore SIGTERM while idle.
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    [[ -n "$ORCA_WRAPPER" ]] && wait "$ORCA_WRAPPER" 2>/dev/null || true
+    ORCA_WRAPPER=
+}
 a11y_cleanup() {
-    [[ -n "$ORCA_PID" ]] && { kill "$ORCA_PID" 2>/dev/null; sleep 1; kill -9 "$ORCA_PID" 2>/dev/null; } || true
+    stop_orca
     stop_a11y_bus
     e2e_cleanup
 }
@@ -34,14 +47,33 @@ start_game "$BINARY"
 wait_for_title "Velquist Presents:"
 
 # Speech on, but no speech server to reach: every line Orca says lands in its debug log.
+# Orca writes that log through a terminal of its own (script), so that each line arrives as
+# it is said and the test can wait for it.
+command -v script >/dev/null || a11y_skip "script (util-linux) is not installed"
 SPEECHD_CMD=/nonexistent SPEECHD_ADDRESS="unix_socket:$S/no-speechd.sock" HOME="$S/home" GSETTINGS_BACKEND=memory \
-    orca -u "$S/prefs" -d braille --debug --debug-file "$S/orca.log" >"$S/orca.out" 2>&1 &
-ORCA_PID=$!
-# Orca's log is written in blocks, so its start cannot be watched there: give it time.
-sleep 5
-kill -0 "$ORCA_PID" 2>/dev/null || a11y_skip "Orca did not start: $(tail -n 5 "$S/orca.out")"
+    script -q -f -e -c "orca -u '$S/prefs' -d braille --debug --debug-file /dev/tty" "$S/orca.log" \
+    </dev/null >"$S/orca.out" 2>&1 &
+ORCA_WRAPPER=$!
 
-pause() { sleep 0.6; }
+SAID_FROM=0
+# Waits (at most the given seconds, 10 by default) until Orca has said a line holding the
+# text, after what it said before; the next wait looks after that line.
+wait_said() {
+    local text=$1 seconds=${2:-10} line
+    for _ in $(seq $((seconds * 20))); do
+        line=$({ grep -a -n -F "SPEECH OUTPUT: '$text" "$S/orca.log" 2>/dev/null || true; } \
+               | awk -F: -v from="$SAID_FROM" '$1 > from {print $1; exit}')
+        if [[ -n "$line" ]]; then
+            SAID_FROM=$line
+            return 0
+        fi
+        kill -0 "$ORCA_WRAPPER" 2>/dev/null || a11y_skip "Orca ended: $(tail -n 5 "$S/orca.out")"
+        sleep 0.05
+    done
+    fail "Orca did not say '$text'; it said: $(grep -a 'SPEECH OUTPUT' "$S/orca.log" | tail -n 5)"
+}
+wait_said "Screen reader on." 30
+
 # The question on the screen, read from the accessible tree as a screen reader reads it.
 question() {
     local _
@@ -52,44 +84,54 @@ question() {
     return 1
 }
 
-keys Return; pause
+keys Return
 expect_title "Quorvel - Your Name"
-keys a; pause; keys n; pause; keys n; pause
-keys Return; pause
+wait_said "notification Quorvel - Your Name"
+keys a; wait_said "notification A."
+keys n; wait_said "notification An."
+keys n; wait_said "notification Ann."
+keys Return
 expect_title "Quorvel - Subjects"
-click_at 182 28; click_at 233 116; pause          # Addition, OK
+wait_said "notification Quorvel - Subjects"
+click_at 182 28; click_at 233 116                  # Addition, OK
 expect_title "Quorvel - Number Range"
-click_at 118 28; click_at 233 116; pause          # Numbers 0 - 5, OK
+wait_said "notification Quorvel - Number Range"
+click_at 118 28; click_at 233 116                  # Numbers 0 - 5, OK
 expect_title "Quorvel - Time Limit"
-click_at 132 30; click_at 233 116; pause          # 5 seconds, OK
+wait_said "notification Quorvel - Time Limit"
+click_at 132 30; click_at 233 116                  # 5 seconds, OK
 expect_title "Quorvel - Question #1"
-close_box "Information"; pause
+wait_said "Click OKAY when you are ready to begin!"
+close_box "Information"
+wait_box_closed "Information"
 xdotool windowfocus --sync "$WINDOW"
 
 q1=$(question) || fail "no question in the accessible tree"
+wait_said "notification $q1"
 read -r a _ b _ <<<"$q1"
 right=$((a + b))
-keys $(sed 's/./& /g' <<<"$right") Return; pause
+keys $(sed 's/./& /g' <<<"$right") Return
 expect_title "Quorvel - Question #2"
+wait_said "notification Correct: 1"
 q2=$(question)
-keys 9 9 Return; pause                              # wrong
+keys 9 9 Return                                     # wrong
 expect_title "Quorvel - Question #3"
+wait_said "notification Wrong: 1"
 q3=$(question)
-sleep 6.5                                           # the third question times out
+wait_said "notification Wrong: 2" 15                # the third question times out
 expect_title "Quorvel - Question #4"
 q4=$(question)
-keys Escape; pause
+keys Escape
 expect_title "Quorvel - Results"
-keys Return; pause                                  # closing screen
-sleep 1
+wait_said "notification Quorvel - Results"
+keys Return                                         # closing screen
+wait_said "notification Thanks for playing Quorvel!"
 
-kill "$ORCA_PID" 2>/dev/null; sleep 1; kill -9 "$ORCA_PID" 2>/dev/null || true
-ORCA_PID=
+stop_orca
 mkdir -p "$ARTEFACTS"
-grep -a 'SPEECH OUTPUT' "$S/orca.log" | sed "s/^.*SPEECH OUTPUT: //" >"$ARTEFACTS/orca-speech.txt" || true
+grep -a 'SPEECH OUTPUT' "$S/orca.log" | tr -d '\r' | sed "s/^.*SPEECH OUTPUT: //" >"$ARTEFACTS/orca-speech.txt" || true
 cp "$S/orca.log" "$ARTEFACTS/orca-debug.log"
 [[ -s "$ARTEFACTS/orca-speech.txt" ]] || fail "Orca said nothing"
-
 # What the player must hear, in this order.
 expected=(
     "Quorvel - Your Name"

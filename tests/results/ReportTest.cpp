@@ -8,7 +8,12 @@
 namespace {
 
 // A session with `answered` questions: question k is "k + 1", answered k + 1, every third
-// one wrong.
+// one wrong and every fifth one timed out ("-1", wrong).
+bool timedOut(int k)
+{
+    return k % 5 == 0;
+}
+
 TSessionState sessionWith(int answered)
 {
     TSessionState s{};
@@ -21,8 +26,8 @@ TSessionState sessionWith(int answered)
     s.ResultMessage = "You did good, Ann Lee! You can do better!";
     for (int k = 1; k <= answered; ++k) {
         s.QuestionLog[k] = std::to_string(k) + " + 1";
-        s.AnswerLog[k] = std::to_string(k + 1);
-        s.CheckLog[k] = k % 3 == 0 ? "x" : "";
+        s.AnswerLog[k] = timedOut(k) ? "-1" : std::to_string(k + 1);
+        s.CheckLog[k] = k % 3 == 0 || timedOut(k) ? "x" : "";
     }
     return s;
 }
@@ -45,10 +50,11 @@ void expectLayout(int answered, const std::vector<Entry>& entries, int messageY)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         const std::size_t at = 2 + 3 * i;
-        EXPECT_EQ(items[at], (PrintItem{e.x, e.y, e.k % 3 == 0 ? "x" : ""}));
+        const bool wrong = e.k % 3 == 0 || timedOut(e.k);
+        EXPECT_EQ(items[at], (PrintItem{e.x, e.y, wrong ? "x" : ""}));
         EXPECT_EQ(items[at + 1], (PrintItem{e.x + 50, e.y, std::to_string(e.k)}));
-        EXPECT_EQ(items[at + 2],
-                  (PrintItem{e.x + 180, e.y, std::to_string(e.k) + " + 1 = " + std::to_string(e.k + 1)}));
+        EXPECT_EQ(items[at + 2], (PrintItem{e.x + 180, e.y,
+                                            std::to_string(e.k) + " + 1 = " + (timedOut(e.k) ? "-1" : std::to_string(e.k + 1))}));
     }
     EXPECT_EQ(items.back(), (PrintItem{100, messageY, s.ResultMessage}));
 }
@@ -83,16 +89,6 @@ TEST(Report, summaryLineKeepsItsBlanksAndTheGradesTrailingBlank)
     s.Score = 66;
     s.Grade = "D ";
     EXPECT_EQ(BuildReport(s)[1].text, "Correct Answers: 2   Wrong Answers: 1   Score: 66%   Grade: D ");
-}
-
-TEST(Report, aTimeOutShowsMinusOne)
-{
-    TSessionState s = sessionWith(1);
-    s.AnswerLog[1] = "-1";
-    s.CheckLog[1] = "x";
-    const std::vector<PrintItem> items = BuildReport(s);
-    EXPECT_EQ(items[2].text, "x");
-    EXPECT_EQ(items[4].text, "1 + 1 = -1");
 }
 
 } // namespace

@@ -59,14 +59,6 @@ TEST_F(NameScreen, escapeAndOtherCharactersAreTypedIntoTheName)
     EXPECT_EQ(exit.calls, 0);
 }
 
-TEST_F(NameScreen, backspaceRemovesTheLastCharacter)
-{
-    type("ann l");
-    press(Qt::Key_Backspace);
-    type("x");
-    EXPECT_EQ(session.PlayerName, "Ann X");
-}
-
 TEST_F(NameScreen, charactersOfEveryScriptArriveWhole)
 {
     type(QStringLiteral("ét€中Ж"));

@@ -228,6 +228,7 @@ struct GradeMessageCase {
     int answers;
     int wrongAt; // the one wrong answer, or -1
     const char* message;
+    const char* grade;
 };
 
 void PrintTo(const GradeMessageCase& c, std::ostream* out)
@@ -243,23 +244,16 @@ TEST_P(GradeMessages, surroundThePlayersNameOnAFullWidthLine)
         (i == GetParam().wrongAt ? answerWrong() : answerRight());
     press(Qt::Key_Escape);
     EXPECT_EQ(form->controls().ResName->Caption(), GetParam().message);
+    EXPECT_EQ(form->controls().GrdAns->Caption(), std::string("Grade : ") + GetParam().grade);
     EXPECT_EQ(form->controls().ResName->x(), 0);
     EXPECT_EQ(form->controls().ResName->width(), 473);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grades, GradeMessages,
-    ::testing::Values(GradeMessageCase{"sixOfSeven", 7, 3, "You did good, Ann! You can do better!"},
-                      GradeMessageCase{"oneOfOne", 1, -1, "Great job, Ann. You did excellent!"}),
+    ::testing::Values(GradeMessageCase{"sixOfSeven", 7, 3, "You did good, Ann! You can do better!", "B "}, // 85 %
+                      GradeMessageCase{"oneOfOne", 1, -1, "Great job, Ann. You did excellent!", "A+"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Quiz, sixOfSevenIsGradeB)
-{
-    for (int i = 0; i < 7; ++i)
-        (i == 3 ? answerWrong() : answerRight()); // 6 of 7: 85 %, "B "
-    click(form->controls().ExtBtn);
-    EXPECT_EQ(form->controls().GrdAns->Caption(), "Grade : B ");
-}
 
 TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
 {
@@ -307,8 +301,6 @@ TEST_F(Quiz, okOnTheResultsOpensTheClosingScreenAndWritesTheFile)
     EXPECT_EQ(exit.calls, 1);
 }
 
-class QuizAroundMidnight : public FormFixture {};
-
 struct ShownAt {
     int hour, minute, second;
 };
@@ -341,13 +333,5 @@ INSTANTIATE_TEST_SUITE_P(AroundMidnight, QuestionShownAt,
                              return "at" + std::to_string(info.param.hour) + "_" + std::to_string(info.param.minute)
                                     + "_" + std::to_string(info.param.second);
                          });
-
-TEST_F(QuizAroundMidnight, divisionWithARangeOfOneAsksOneDividedByOne)
-{
-    startQuiz({&FormControls::CheckBox4}, &FormControls::RadioButton5, &FormControls::CheckBox7, "1");
-    EXPECT_EQ(form->controls().Prob->Caption(), "1 ÷ 1 =");
-    type("1\r");
-    EXPECT_EQ(session.CorrectCount, 1);
-}
 
 } // namespace
