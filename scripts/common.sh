@@ -2,11 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the scripts: install what is missing, then configure and build incrementally.
+# QUORVEL_NO_INSTALL=1 (or --no-install to scripts/test and scripts/run) skips the install
+# step, for a machine where the packages are there already or that has no apt-get.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 
-"$ROOT/scripts/install-deps"
+if [[ "${QUORVEL_NO_INSTALL:-}" == 1 ]]; then
+    echo "Not installing packages (QUORVEL_NO_INSTALL=1)."
+elif ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "Not installing packages: this machine has no apt-get. scripts/packages.txt lists what the build and the tests use."
+else
+    "$ROOT/scripts/install-deps"
+fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvel-xdg.XXXXXX)}"
 [[ -d "$XDG_RUNTIME_DIR" ]] || mkdir -m 700 -p "$XDG_RUNTIME_DIR"

@@ -31,7 +31,7 @@ QLabel* innerPanel(QWidget* parent, Qt::Alignment alignment)
 
 } // namespace
 
-QString HintFor(const QWidget* widget)
+QString hintFor(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
         const QString tip = widget->statusTip();
@@ -78,7 +78,7 @@ TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock, const MakeTicker&
     StatusGauge->hide();
     LayoutDirty = true;
 
-    StatusTimer = makeTicker(this, [this] { TimerTick(); });
+    StatusTimer = makeTicker(this, [this] { tick(); });
     StatusTimer->setInterval(1000);
     StatusTimer->start();
 
@@ -109,7 +109,7 @@ bool TNStatusLine::eventFilter(QObject* watched, QEvent* event)
         const QWidget* under = event->type() == QEvent::Enter ? widget
                                : widget->isWindow()           ? nullptr
                                                               : widget->parentWidget();
-        const QString hint = HintFor(under);
+        const QString hint = hintFor(under);
         if (hint != m_appHint) {
             m_appHint = hint;
             ShowAppHint(hint);
@@ -221,7 +221,7 @@ void TNStatusLine::setInterval(int interval)
     StatusTimer->start();
 }
 
-void TNStatusLine::TimerTick()
+void TNStatusLine::tick()
 {
     if (m_countdown)
         CountdownTick();

@@ -80,7 +80,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void TimerTick();
+    // The status timer's tick: the interval's handler or the countdown's, as Interval chose.
+    void tick();
     void IntervalTick();
     void CountdownTick();
     QString clockText() const;
@@ -105,4 +106,4 @@ private:
 
 // The hint the application shows for a widget: its status tip or that of its nearest
 // parent that has one, the part after the first "|".
-QString HintFor(const QWidget* widget);
+QString hintFor(const QWidget* widget);

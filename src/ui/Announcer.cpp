@@ -27,7 +27,7 @@ QAccessibleInterface* notificationFactory(const QString&, QObject* object)
 
 } // namespace
 
-Announcer::Announcer(QWidget* window) : QObject(window)
+Announcer::Announcer(QWidget* window, Publish publish) : QObject(window), m_publish(std::move(publish))
 {
     static const bool installed = [] {
         QAccessible::installFactory(notificationFactory);
@@ -60,20 +60,18 @@ void Announcer::speak()
     if (m_queue.isEmpty())
         return;
     // One text after another, each closed so that a screen reader pauses between them.
-    m_lastSpoken.clear();
+    QString spoken;
     for (const QString& text : m_queue) {
-        if (!m_lastSpoken.isEmpty())
-            m_lastSpoken += QLatin1Char(' ');
-        m_lastSpoken += text;
+        if (!spoken.isEmpty())
+            spoken += QLatin1Char(' ');
+        spoken += text;
         if (!QStringLiteral(".!?:=").contains(text.back()))
-            m_lastSpoken += QLatin1Char('.');
+            spoken += QLatin1Char('.');
     }
     m_queue.clear();
     QWidget* notification = m_notifications[m_next];
     m_next = (m_next + 1) % 2;
-    notification->setAccessibleName(m_lastSpoken);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent shown(notification, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
+    notification->setAccessibleName(spoken);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    m_publish(&shown);
 }

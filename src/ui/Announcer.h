@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 // Tells a screen reader what the window shows when the keyboard focus does not move: a
 // new caption, the question, the typed answer, the totals. Screen readers do not speak a
@@ -16,13 +19,13 @@
 class Announcer : public QObject {
     Q_OBJECT
 public:
-    explicit Announcer(QWidget* window);
+    // Where accessibility events go: Qt's bridge to screen readers, or a test's recorder.
+    using Publish = std::function<void(QAccessibleEvent* event)>;
+
+    Announcer(QWidget* window, Publish publish);
 
     // Queues a text; empty texts are left out.
     void say(const QString& text);
-
-    // What was last spoken, for tests.
-    const QString& lastSpoken() const { return m_lastSpoken; }
 
     // The object name that gives a widget the Notification role.
     static const char* const kNotificationName;
@@ -30,8 +33,8 @@ public:
 private:
     void speak();
 
+    Publish m_publish;
     QWidget* m_notifications[2] = {};
     int m_next = 0;
     QStringList m_queue;
-    QString m_lastSpoken;
 };

@@ -60,7 +60,7 @@ TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
     enter(Screen::Title);
     Start->setFocus();
     // The opening caption is spoken with the window; the announcer starts after it.
-    m_announcer = new Announcer(this);
+    m_announcer = new Announcer(this, m_services.publishAccessibility);
 }
 
 TForm1::~TForm1() = default;

@@ -34,6 +34,7 @@ struct FormServices {
     platform::Printer& printer;
     ProfileWrite writeProfile;
     MakeTicker makeTicker = makeTimerTicker;
+    Announcer::Publish publishAccessibility = &QAccessible::updateAccessibility;
 };
 
 // The game's one window. It creates every control of every screen at once, switches
@@ -53,8 +54,6 @@ public:
     const std::vector<QWidget*>& screenControls(Screen screen) const;
     // The controls and components, by name.
     const FormControls& controls() const { return *this; }
-    // What a screen reader was last told.
-    const Announcer& announcer() const { return *m_announcer; }
 
     // Shown on the status line over the window itself and over controls without a hint.
     static const Translatable kWindowHint;

@@ -245,10 +245,10 @@ TEST_F(StatusLine, hintsTakeThePartAfterTheFirstBar)
     QWidget parent;
     parent.setStatusTip(QStringLiteral("short|long one|more"));
     QWidget child(&parent);
-    EXPECT_EQ(HintFor(&child), QStringLiteral("long one|more"));
+    EXPECT_EQ(hintFor(&child), QStringLiteral("long one|more"));
     child.setStatusTip(QStringLiteral("own"));
-    EXPECT_EQ(HintFor(&child), QStringLiteral("own"));
-    EXPECT_EQ(HintFor(nullptr), QString());
+    EXPECT_EQ(hintFor(&child), QStringLiteral("own"));
+    EXPECT_EQ(hintFor(nullptr), QString());
 }
 
 class StatusLineInTheWindow : public FormFixture {};

@@ -12,7 +12,9 @@ A11Y_BUS_PID=
 a11y_skip() { echo "SKIP: $*"; exit 77; }
 
 start_a11y_bus() {
-    [[ -x /usr/libexec/at-spi-bus-launcher ]] || a11y_skip "no AT-SPI bus launcher"
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || a11y_skip "not installed: at-spi2-core (no AT-SPI bus launcher)"
+    command -v dbus-daemon >/dev/null || a11y_skip "not installed: dbus-daemon"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || a11y_skip "not installed: python3-pyatspi"
     A11Y_DIR="$E2E_TMP/a11y"
     mkdir -m 700 -p "$A11Y_DIR"
     dbus-daemon --session --address="unix:path=$A11Y_DIR/bus.sock" --print-address=4 --print-pid=5 --fork \

@@ -9,6 +9,7 @@ BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
 CLOSE="$(dirname "$0")/close_window.py"
+/usr/bin/python3 -c "import Xlib" 2>/dev/null || skip "not installed: python3-xlib"
 
 start_x
 start_game "$BINARY"

@@ -10,6 +10,7 @@
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
+need setxkbmap convert pdftotext
 source "$(dirname "$0")/printer.sh"
 
 start_x

@@ -13,6 +13,7 @@ SOURCE=$1
 BUILD=$2
 ARTEFACTS=$3
 source "$(dirname "$0")/lib.sh"
+need desktop-file-validate appstreamcli cpack lintian dpkg-deb identify setpriv
 
 desktop-file-validate "$SOURCE/resources/org.quorvel.Quorvel.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --explain "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml" || fail "AppStream file"
@@ -36,7 +37,11 @@ mkdir -p "$ARTEFACTS"
 cp "$deb" "$ARTEFACTS/"
 info=$(dpkg-deb --info "$deb")
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
-[[ "$info" == *"Recommends:"*"libcanberra0"*"sound-theme-freedesktop"* ]] || fail "no Recommends for the sounds"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for package in qt6-wayland libcanberra0 libcanberra-pulse sound-theme-freedesktop fonts-freefont-ttf \
+               fonts-wqy-microhei; do
+    [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package: $recommends"
+done
 report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
 echo "$report"
 grep -E '^[EW]: ' <<<"$report" && fail "lintian reports errors or warnings"

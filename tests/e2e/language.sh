@@ -29,6 +29,7 @@ report_line=${report_line%%"     "*}
 plain_blanks() { sed 's/\xc2\xa0/ /g; s/\xe2\x80\xaf/ /g'; }
 report_line=$(plain_blanks <<<"$report_line")
 source "$(dirname "$0")/lib.sh"
+need pdftotext
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
 trap 'stop_a11y_bus; e2e_cleanup' EXIT

@@ -26,10 +26,20 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# ctest's skip code: an outside program the test needs is missing.
+# ctest's skip code: an outside program the test needs is missing. The test never fails
+# for that; it says what is missing.
 skip() {
     echo "SKIP: $*"
     exit 77
+}
+
+# Skips the test unless every program named is installed (a name or a full path).
+need() {
+    local missing=() program
+    for program in "$@"; do
+        command -v "$program" >/dev/null 2>&1 || missing+=("$program")
+    done
+    ((${#missing[@]} == 0)) || skip "not installed: ${missing[*]}"
 }
 
 fail() {
@@ -43,6 +53,7 @@ fail() {
 
 # Starts Xvfb on a display that nobody holds: the server picks it and tells us.
 start_x() {
+    need Xvfb xdpyinfo xdotool
     local fifo="$E2E_TMP/display"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
@@ -137,6 +148,7 @@ expect_exit_code() {
 }
 
 screenshot() {
+    need import
     mkdir -p "$ARTEFACTS"
     import -window root "$ARTEFACTS/$1"
 }

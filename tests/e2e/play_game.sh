@@ -11,6 +11,7 @@
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
+need pdftotext pdfinfo
 source "$(dirname "$0")/printer.sh"
 
 start_private_printer

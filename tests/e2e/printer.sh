@@ -14,6 +14,10 @@ CUPSD_PID=
 PRINTED_PDF=
 
 start_private_printer() {
+    local program
+    for program in /usr/sbin/cupsd lpadmin lpstat pdfinfo pdftotext; do
+        command -v "$program" >/dev/null 2>&1 || { echo "SKIP: not installed: $program (the private printer)"; exit 77; }
+    done
     PRINTER_ROOT=$(mktemp -d /tmp/quorvel-cups.XXXXXX)
     local t=$PRINTER_ROOT
     chmod 755 "$t"

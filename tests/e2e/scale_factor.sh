@@ -9,6 +9,7 @@ BINARY=$1
 ARTEFACTS=$2
 RESOURCES=$3
 source "$(dirname "$0")/lib.sh"
+need convert compare
 
 start_x
 GAME_ENV=(QT_SCALE_FACTOR=2)

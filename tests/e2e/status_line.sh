@@ -9,6 +9,7 @@
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
+need import compare convert
 
 start_x
 start_game "$BINARY"

@@ -11,6 +11,7 @@
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
+need pdftotext
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
 trap 'stop_a11y_bus; e2e_cleanup' EXIT

@@ -120,7 +120,8 @@ void PrintTo(const NameCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class NamesOfEveryScript : public HostileInput, public ::testing::WithParamInterface<NameCase> {};
+class NamesOfEveryScript : public HostileInput, public ::testing::WithParamInterface<NameCase> {
+public:};
 
 TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
 {
@@ -147,8 +148,9 @@ TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
     const Text message = "Great job, " + Text(c.kept) + ". You did excellent!";
     EXPECT_EQ(controls().ResName->text(), QString::fromStdString(message));
     QApplication::processEvents();
-    EXPECT_TRUE(form->announcer().lastSpoken().contains(QString::fromStdString(message)))
-        << form->announcer().lastSpoken().toStdString();
+    ASSERT_FALSE(notifications.heard.isEmpty());
+    EXPECT_TRUE(notifications.heard.back().contains(QString::fromStdString(message)))
+        << notifications.heard.back().toStdString();
     click(controls().PrtBtn);
     ASSERT_EQ(printer.pages.size(), 2u);
     EXPECT_EQ(printer.pages[1][0].text, "Quorvel Results for " + Text(c.kept) + "!     Total Questions: 1");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Fakes.h"
+#include "Notifications.h"
 #include "TempDir.h"
 #include "app/QuorvelApplication.h"
 #include "core/Utf8.h"
@@ -35,7 +36,8 @@ public:
         profile.writes.clear();
         printer = RecordingPrinter{};
         form = std::make_unique<TForm1>(
-            session, FormServices{clock, boxes, beeper, exit, printer, profileWriter(), tickers.maker()});
+            session, FormServices{clock, boxes, beeper, exit, printer, profileWriter(), tickers.maker(),
+                                  notifications.publisher()});
         application()->setErrorBoxes(&boxes);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -155,5 +157,6 @@ public:
     RecordingProfileWriter profile;
     RecordingPrinter printer;
     ManualTickers tickers;
+    HeardNotifications notifications; // what a screen reader hears
     std::unique_ptr<TForm1> form;
 };

@@ -110,11 +110,14 @@ namespace {
 // spoken together once it is done.
 class Announcements : public FormFixture {
 public:
+    // What is heard as one notification once the act is done: the texts of its handlers,
+    // spoken together.
     std::string spokenAfter(const std::function<void()>& act)
     {
+        notifications.heard.clear();
         act();
         QApplication::processEvents();
-        return form->announcer().lastSpoken().toStdString();
+        return notifications.heard.isEmpty() ? std::string() : notifications.heard.back().toStdString();
     }
 };
 
