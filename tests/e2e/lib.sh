@@ -129,6 +129,35 @@ hold_clock_still() {
     GAME_ENV+=(LD_PRELOAD="$library" "FAKETIME=2026-12-15 10:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1)
 }
 
+# A clock the test sets: the game reads its time of day, in whole seconds, from a file
+# (libfaketime), so that the questions can be worked out; set_clock moves it, and
+# run_clock_until lets it run with the real time. The test skips without libfaketime.
+CLOCK_ENV=()
+use_settable_clock() {
+    local library
+    library=$(faketime_library)
+    [[ -n "$library" ]] || skip "libfaketime is not installed"
+    CLOCK="$E2E_TMP/clock"
+    set_clock "$1"
+    chmod 644 "$CLOCK"
+    export TZ=UTC
+    CLOCK_ENV=(LD_PRELOAD="$library" FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC)
+}
+set_clock() { # SECONDS of the day, 15 December 2026
+    printf '2026-12-15 %02d:%02d:%02d\n' $(($1 / 3600)) $(($1 / 60 % 60)) $(($1 % 60)) >"$CLOCK.new"
+    mv "$CLOCK.new" "$CLOCK"
+}
+run_clock_until() { # FROM-SECONDS COMMAND...: the clock runs from there until the command succeeds
+    local from=$1 start=$SECONDS
+    shift
+    for _ in $(seq 300); do
+        set_clock $((from + SECONDS - start))
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 keys() {
     xdotool windowfocus --sync "$WINDOW"
     xdotool key --delay 30 "$@"

@@ -20,18 +20,11 @@ source "$(dirname "$0")/printer.sh"
 need sway swaymsg wtype grim setpriv compare convert pdftotext python3
 [[ -n "$POINTER" && -x "$POINTER" ]] || skip "the virtual pointer helper is not built (no wayland-client development files)"
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null || skip "not installed: qt6-wayland"
-library=$(faketime_library)
-[[ -n "$library" ]] || skip "not installed: libfaketime"
 mkdir -p "$ARTEFACTS"
 
-# The games' clock: a time of day the test sets, in whole seconds, read afresh at every look.
-CLOCK="$E2E_TMP/clock"
-set_clock() { printf '2026-12-15 %02d:%02d:%02d\n' $(($1 / 3600)) $(($1 / 60 % 60)) $(($1 % 60)) >"$CLOCK.new"; mv "$CLOCK.new" "$CLOCK"; }
+# The games' clock: a time of day the test sets.
 T0=$((10 * 3600))
-set_clock "$T0"
-chmod 644 "$CLOCK"
-CLOCK_ENV=(LD_PRELOAD="$library" FAKETIME_TIMESTAMP_FILE="$CLOCK" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC)
-export TZ=UTC
+use_settable_clock "$T0"
 
 # What the game must write: question 1 answered right, 2 wrong, 3 timed out.
 read -r a1 b1 < <(frozen_operands "$T0" 5)
@@ -72,12 +65,7 @@ play() {
     press Return
     wait_caption "Quorvel - Question #3"
     # The clock runs with the real time until the third question times out.
-    local start=$SECONDS
-    for _ in $(seq 300); do
-        set_clock $((T0 + 2 + SECONDS - start))
-        [[ "$(caption)" == "Quorvel - Question #4" ]] && break
-        sleep 0.1
-    done
+    run_clock_until $((T0 + 2)) caption_now_is "Quorvel - Question #4" || fail "$platform: no time-out"
     wait_caption "Quorvel - Question #4"
     press Escape
     wait_caption "Quorvel - Results"
@@ -92,6 +80,8 @@ play() {
     press Return                    # the closing screen's OK
     expect_exit_code 0
 }
+
+caption_now_is() { [[ "$(caption)" == "$1" ]]; }
 
 start_private_printer
 
