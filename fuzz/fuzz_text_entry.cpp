@@ -1,33 +1,52 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The entry algorithm fed character by character: the buffer never grows past Bound + 1,
-// the echo is always the buffer and its trailing blanks, and a name is accepted only by
-// Enter with more than 2 characters.
+// The entry algorithm fed key by key, as the keyboard path gives keys: each key one to four
+// bytes, UTF-8 or not, characters counted by the platform's grapheme rules. The buffer is
+// always well-formed UTF-8 and never grows past Bound + 1 characters; the echo is always the
+// buffer and its trailing blanks; what a key appends is what it typed, upper-cased only from
+// a to z; a name is accepted only by Enter with more than 2 characters.
 #include "game/TextEntry.h"
+#include "platform/Characters.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const TEntrySettings& settings = (data[0] & 1) ? kNameEntry : kAnswerEntry;
+    const EntrySettings& settings = (data[0] & 1) ? kNameEntry : kAnswerEntry;
     Text buffer;
-    for (std::size_t i = 1; i < size; ++i) {
-        const char key = static_cast<char>(data[i]);
-        const std::size_t before = buffer.size();
-        TEntryStep step = enterCharacter(buffer, key, settings);
-        if (step.Buffer.size() > settings.Bound + 1)
+    for (std::size_t i = 1; i < size;) {
+        // The low bits of a length byte say how many bytes the key holds.
+        const std::size_t length = std::min<std::size_t>(1 + (data[i] & 3), size - i - 1);
+        ++i;
+        const std::string key(reinterpret_cast<const char*>(data + i), length);
+        i += length;
+        const std::size_t before = platform::characterStarts(buffer).size();
+        const EntryStep step = enterCharacter(buffer, key, settings, platform::characterStarts);
+        if (validUtf8(step.buffer) != step.buffer)
             std::abort();
-        if (step.Echo != step.Buffer + Text(settings.TrailingSpaces))
+        if (platform::characterStarts(step.buffer).size() > settings.bound + 1)
             std::abort();
-        if (step.Accepted && (key != kEnter || !settings.AcceptsName || before <= 2))
+        if (step.echo != step.buffer + Text(settings.trailingSpaces))
             std::abort();
-        if (key != kBackspace && key != kEnter && step.Buffer.back() != step.Character)
+        if (step.accepted && (key != kEnter || !settings.acceptsName || before <= 2))
             std::abort();
-        buffer = std::move(step.Buffer);
+        if (key != kBackspace && key != kEnter) {
+            const Text typed = validUtf8(key);
+            const bool capital = typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z'
+                                 && step.character == Text(1, static_cast<char>(typed[0] - 'a' + 'A'));
+            if (step.character != typed && !capital)
+                std::abort();
+            if (step.buffer.size() < step.character.size()
+                || step.buffer.compare(step.buffer.size() - step.character.size(), Text::npos, step.character) != 0)
+                std::abort();
+        }
+        buffer = step.buffer;
     }
     return 0;
 }

@@ -172,7 +172,7 @@
         <translation>¡Excelente, %1! ¡Lo has hecho de maravilla!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/game/Totals.cpp" line="+36"/>
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
@@ -200,7 +200,7 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/FormControls.cpp" line="+121"/>
+        <location filename="../src/ui/FormControls.cpp" line="+122"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
         <translation>Imagen de Quorvel</translation>
@@ -284,55 +284,55 @@
         <translation>Haz clic aquí para SALIR</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+41"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
         <translation>Suma ( + )</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose addition.</source>
         <extracomment>Status line over the Addition check box.</extracomment>
         <translation>Haz clic aquí para elegir la suma.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
         <translation>Resta ( - )</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose subtraction.</source>
         <extracomment>Status line over the Subtraction check box.</extracomment>
         <translation>Haz clic aquí para elegir la resta.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
         <translation>Multiplicación ( x )</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose multiplication.</source>
         <extracomment>Status line over the Multiplication check box.</extracomment>
         <translation>Haz clic aquí para elegir la multiplicación.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
         <translation>División ( ÷ )</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose division.</source>
         <extracomment>Status line over the Division check box.</extracomment>
         <translation>Haz clic aquí para elegir la división.</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-61"/>
         <source>Help</source>
         <comment>title screen button</comment>
         <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
@@ -360,7 +360,7 @@
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+124"/>
         <source>OK</source>
         <comment>subjects screen</comment>
         <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
@@ -373,79 +373,79 @@
         <translation>Haz clic aquí para confirmar las OPERACIONES.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-79"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
         <translation>Del 0 al 5</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 5.</source>
         <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
         <translation>Haz clic aquí para elegir los números del 0 al 5.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Numbers 0 - 10</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 10</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 10.</source>
         <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
         <translation>Haz clic aquí para elegir los números del 0 al 10.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Numbers 0 - 12</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 12</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 12.</source>
         <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
         <translation>Haz clic aquí para elegir los números del 0 al 12.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Numbers 0 - 15</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 15</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 15.</source>
         <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
         <translation>Haz clic aquí para elegir los números del 0 al 15.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Numbers 0 - 20</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 20</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 20.</source>
         <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
         <translation>Haz clic aquí para elegir los números del 0 al 20.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Other : </source>
         <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
         <translation>Otro: </translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose your own number.</source>
         <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
         <translation>Haz clic aquí para elegir tu propio número.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+62"/>
         <source>Other number</source>
         <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
         <translation>Otro número</translation>
@@ -470,79 +470,79 @@
         <translation>Haz clic aquí para confirmar tu elección.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-60"/>
         <source>5 seconds</source>
         <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
         <translation>5</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 5 seconds.</source>
         <extracomment>Status line over the 5 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 5 segundos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>10 seconds</source>
         <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>10</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 10 seconds.</source>
         <extracomment>Status line over the 10 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 10 segundos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>15 seconds</source>
         <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>15</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 15 seconds.</source>
         <extracomment>Status line over the 15 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 15 segundos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>30 seconds</source>
         <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>30</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 30 seconds.</source>
         <extracomment>Status line over the 30 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 30 segundos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>45 seconds</source>
         <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>45</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 45 seconds.</source>
         <extracomment>Status line over the 45 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 45 segundos.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>60 seconds</source>
         <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>60</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 60 seconds.</source>
         <extracomment>Status line over the 60 seconds check box.</extracomment>
         <translation>Haz clic aquí para elegir 60 segundos.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+43"/>
         <source>OK</source>
         <comment>time screen</comment>
         <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
@@ -884,7 +884,7 @@
         <translation>Quorvel: pon el ratón sobre un botón para ver qué hace</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+21"/>
+        <location filename="../src/game/Totals.cpp" line="-22"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>

@@ -82,7 +82,7 @@
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+21"/>
+        <location filename="../src/game/Totals.cpp" line="+23"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
@@ -218,7 +218,7 @@
         <translation>太棒了，%1！全部答对，你真了不起！</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/game/Totals.cpp" line="+4"/>
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
@@ -246,7 +246,7 @@
         <translation>等级：%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/FormControls.cpp" line="+121"/>
+        <location filename="../src/ui/FormControls.cpp" line="+122"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
         <translation>Quorvel 图片</translation>
@@ -358,55 +358,55 @@
         <translation>返回</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
         <translation>加法（+）</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose addition.</source>
         <extracomment>Status line over the Addition check box.</extracomment>
         <translation>点击这里选择加法。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
         <translation>减法（−）</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose subtraction.</source>
         <extracomment>Status line over the Subtraction check box.</extracomment>
         <translation>点击这里选择减法。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
         <translation>乘法（×）</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose multiplication.</source>
         <extracomment>Status line over the Multiplication check box.</extracomment>
         <translation>点击这里选择乘法。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
         <translation>除法（÷）</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose division.</source>
         <extracomment>Status line over the Division check box.</extracomment>
         <translation>点击这里选择除法。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+88"/>
         <source>OK</source>
         <comment>subjects screen</comment>
         <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
@@ -419,79 +419,79 @@
         <translation>点击这里确认你选的科目。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-79"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
         <translation>数字 0 到 5</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 5.</source>
         <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
         <translation>点击这里选择数字 0 到 5。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>Numbers 0 - 10</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
         <translation>数字 0 到 10</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 10.</source>
         <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
         <translation>点击这里选择数字 0 到 10。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Numbers 0 - 12</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
         <translation>数字 0 到 12</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 12.</source>
         <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
         <translation>点击这里选择数字 0 到 12。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Numbers 0 - 15</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
         <translation>数字 0 到 15</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 15.</source>
         <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
         <translation>点击这里选择数字 0 到 15。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>Numbers 0 - 20</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
         <translation>数字 0 到 20</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose numbers 0 - 20.</source>
         <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
         <translation>点击这里选择数字 0 到 20。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Other : </source>
         <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
         <translation>其他：</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to choose your own number.</source>
         <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
         <translation>点击这里选择你自己的数字。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+62"/>
         <source>Other number</source>
         <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
         <translation>其他数字</translation>
@@ -516,79 +516,79 @@
         <translation>点击这里确认你的选择。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-60"/>
         <source>5 seconds</source>
         <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
         <translation>5 秒</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 5 seconds.</source>
         <extracomment>Status line over the 5 seconds check box.</extracomment>
         <translation>点击这里选择 5 秒。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>10 seconds</source>
         <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>10 秒</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 10 seconds.</source>
         <extracomment>Status line over the 10 seconds check box.</extracomment>
         <translation>点击这里选择 10 秒。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>15 seconds</source>
         <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>15 秒</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 15 seconds.</source>
         <extracomment>Status line over the 15 seconds check box.</extracomment>
         <translation>点击这里选择 15 秒。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>30 seconds</source>
         <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>30 秒</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 30 seconds.</source>
         <extracomment>Status line over the 30 seconds check box.</extracomment>
         <translation>点击这里选择 30 秒。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>45 seconds</source>
         <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>45 秒</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 45 seconds.</source>
         <extracomment>Status line over the 45 seconds check box.</extracomment>
         <translation>点击这里选择 45 秒。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>60 seconds</source>
         <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>60 秒</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to choose 60 seconds.</source>
         <extracomment>Status line over the 60 seconds check box.</extracomment>
         <translation>点击这里选择 60 秒。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+43"/>
         <source>OK</source>
         <comment>time screen</comment>
         <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>

@@ -3,6 +3,7 @@
 
 #include "Totals.h"
 
+#include <array>
 #include <string>
 
 TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats& formats, const Translator& translate)
@@ -13,21 +14,36 @@ TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats&
             fillIn(translate(formats.grade), {session.Grade})};
 }
 
-const TotalsFormats& quizTotalsFormats()
+const TotalsFormats& totalsFormats(TotalsScreen screen)
 {
-    static const TotalsFormats formats{
-        //: Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold,
-        //: up to the grade.
-        TRANSLATABLE("Quorvel", "Score: %1%", "quiz screen"),
-        //: Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at
-        //: 13 px bold, up to the number of wrong answers.
-        TRANSLATABLE("Quorvel", "Correct: %1", "quiz screen"),
-        //: Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to
-        //: the Exit button.
-        TRANSLATABLE("Quorvel", "Wrong: %1", "quiz screen"),
-        //: Quiz screen, the letter grade ("A+" to "F ", or "N" before the first answer) at the
-        //: bottom right. Room: 84 px at 13 px bold, up to the window's edge.
-        TRANSLATABLE("Quorvel", "Grade: %1", "quiz screen"),
-    };
-    return formats;
+    static const std::array<TotalsFormats, 2> formats = {{
+        {
+            //: Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold,
+            //: up to the grade.
+            TRANSLATABLE("Quorvel", "Score: %1%", "quiz screen"),
+            //: Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at
+            //: 13 px bold, up to the number of wrong answers.
+            TRANSLATABLE("Quorvel", "Correct: %1", "quiz screen"),
+            //: Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to
+            //: the Exit button.
+            TRANSLATABLE("Quorvel", "Wrong: %1", "quiz screen"),
+            //: Quiz screen, the letter grade ("A+" to "F ", or "N" before the first answer) at the
+            //: bottom right. Room: 84 px at 13 px bold, up to the window's edge.
+            TRANSLATABLE("Quorvel", "Grade: %1", "quiz screen"),
+        },
+        {
+            //: Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.
+            TRANSLATABLE("Quorvel", "Score  : %1%", "results screen"),
+            //: Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to
+            //: the number of wrong answers.
+            TRANSLATABLE("Quorvel", "Correct: %1", "results screen"),
+            //: Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to
+            //: the window's edge.
+            TRANSLATABLE("Quorvel", "Wrong : %1", "results screen"),
+            //: Results screen, the final grade ("A+" to "F ", or "N" when nothing was answered). Room:
+            //: 212 px at 16 px bold, up to the window's edge.
+            TRANSLATABLE("Quorvel", "Grade : %1", "results screen"),
+        },
+    }};
+    return formats[screen == TotalsScreen::Quiz ? 0 : 1];
 }

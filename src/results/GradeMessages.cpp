@@ -71,21 +71,3 @@ std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, cons
     }
     return std::nullopt;
 }
-
-const TotalsFormats& resultsTotalsFormats()
-{
-    static const TotalsFormats formats{
-        //: Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.
-        TRANSLATABLE("Quorvel", "Score  : %1%", "results screen"),
-        //: Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to
-        //: the number of wrong answers.
-        TRANSLATABLE("Quorvel", "Correct: %1", "results screen"),
-        //: Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to
-        //: the window's edge.
-        TRANSLATABLE("Quorvel", "Wrong : %1", "results screen"),
-        //: Results screen, the final grade ("A+" to "F ", or "N" when nothing was answered). Room:
-        //: 212 px at 16 px bold, up to the window's edge.
-        TRANSLATABLE("Quorvel", "Grade : %1", "results screen"),
-    };
-    return formats;
-}

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/Translate.h"
-#include "game/Totals.h"
 
 #include <optional>
 
@@ -12,6 +11,3 @@
 // the sentence translated before the name goes in. "N" (no answer yet) and any other text
 // have none.
 std::optional<Text> gradeMessage(const Text& grade, const Text& playerName, const Translator& translate = keepEnglish);
-
-// The results screen's labels: "Correct: 3", "Wrong : 3", "Score  : 50%", "Grade : F ".
-const TotalsFormats& resultsTotalsFormats();

@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QPalette>
 
+#include <array>
 #include <optional>
 #include <type_traits>
 
@@ -245,66 +246,130 @@ void TForm1::createTitleAndHelp()
                     std::nullopt);
 }
 
+namespace {
+
+// A check box or radio button of a setup screen: where it goes, what it says and its hint.
+template <class Box>
+struct Choice {
+    Box* FormControls::*control;
+    const char* name;
+    QRect box;
+    Translatable caption;
+    Translatable hint;
+};
+
+const std::array<Choice<TCheckBox>, 4> kSubjectBoxes = {{
+    {&FormControls::CheckBox1, "CheckBox1", QRect(172, 20, 119, 17),
+     //: Subjects screen, a check box. Room: 99 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Addition ( + )"),
+     //: Status line over the Addition check box.
+     TRANSLATABLE("Quorvel", "Click here to choose addition.")},
+    {&FormControls::CheckBox2, "CheckBox2", QRect(172, 38, 129, 17),
+     //: Subjects screen, a check box. Room: 109 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Subtraction ( - )"),
+     //: Status line over the Subtraction check box.
+     TRANSLATABLE("Quorvel", "Click here to choose subtraction.")},
+    {&FormControls::CheckBox3, "CheckBox3", QRect(172, 56, 145, 17),
+     //: Subjects screen, a check box. Room: 125 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Multiplication ( x )"),
+     //: Status line over the Multiplication check box.
+     TRANSLATABLE("Quorvel", "Click here to choose multiplication.")},
+    {&FormControls::CheckBox4, "CheckBox4", QRect(172, 74, 145, 17),
+     //: Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Division ( ÷ )"),
+     //: Status line over the Division check box.
+     TRANSLATABLE("Quorvel", "Click here to choose division.")},
+}};
+
+const std::array<Choice<TRadioButton>, 6> kRangeButtons = {{
+    {&FormControls::RadioButton1, "RadioButton1", QRect(108, 20, 133, 17),
+     //: Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it).
+     //: Room: 113 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Numbers 0 - 5 "),
+     //: Status line over the radio button for numbers 0 to 5.
+     TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 5.")},
+    {&FormControls::RadioButton2, "RadioButton2", QRect(108, 44, 131, 17),
+     //: Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Numbers 0 - 10"),
+     //: Status line over the radio button for numbers 0 to 10.
+     TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 10.")},
+    {&FormControls::RadioButton6, "RadioButton6", QRect(108, 68, 131, 17),
+     //: Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Numbers 0 - 12"),
+     //: Status line over the radio button for numbers 0 to 12.
+     TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 12.")},
+    {&FormControls::RadioButton3, "RadioButton3", QRect(238, 20, 131, 17),
+     //: Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Numbers 0 - 15"),
+     //: Status line over the radio button for numbers 0 to 15.
+     TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 15.")},
+    {&FormControls::RadioButton4, "RadioButton4", QRect(238, 44, 131, 17),
+     //: Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Numbers 0 - 20"),
+     //: Status line over the radio button for numbers 0 to 20.
+     TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 20.")},
+    {&FormControls::RadioButton5, "RadioButton5", QRect(238, 68, 70, 17),
+     //: Range screen, the radio button for a number of the player's own, typed in the field to
+     //: its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "Other : "),
+     //: Status line over the radio button "Other : ".
+     TRANSLATABLE("Quorvel", "Click here to choose your own number.")},
+}};
+
+const std::array<Choice<TCheckBox>, 6> kTimeBoxes = {{
+    {&FormControls::CheckBox5, "CheckBox5", QRect(122, 20, 101, 21),
+     //: Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "5 seconds"),
+     //: Status line over the 5 seconds check box.
+     TRANSLATABLE("Quorvel", "Click here to choose 5 seconds.")},
+    {&FormControls::CheckBox6, "CheckBox6", QRect(122, 44, 97, 17),
+     //: Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "10 seconds"),
+     //: Status line over the 10 seconds check box.
+     TRANSLATABLE("Quorvel", "Click here to choose 10 seconds.")},
+    {&FormControls::CheckBox7, "CheckBox7", QRect(122, 68, 97, 17),
+     //: Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "15 seconds"),
+     //: Status line over the 15 seconds check box.
+     TRANSLATABLE("Quorvel", "Click here to choose 15 seconds.")},
+    {&FormControls::CheckBox8, "CheckBox8", QRect(250, 20, 97, 17),
+     //: Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "30 seconds"),
+     //: Status line over the 30 seconds check box.
+     TRANSLATABLE("Quorvel", "Click here to choose 30 seconds.")},
+    {&FormControls::CheckBox9, "CheckBox9", QRect(250, 44, 97, 17),
+     //: Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "45 seconds"),
+     //: Status line over the 45 seconds check box.
+     TRANSLATABLE("Quorvel", "Click here to choose 45 seconds.")},
+    {&FormControls::CheckBox10, "CheckBox10", QRect(250, 68, 97, 17),
+     //: Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.
+     TRANSLATABLE("Quorvel", "60 seconds"),
+     //: Status line over the 60 seconds check box.
+     TRANSLATABLE("Quorvel", "Click here to choose 60 seconds.")},
+}};
+
+} // namespace
+
 void TForm1::createNameAndSetup()
 {
-    //: Status line over the Addition check box.
-    const Translatable checkBox1Hint = TRANSLATABLE("Quorvel", "Click here to choose addition.");
-    //: Subjects screen, a check box. Room: 99 px at 13 px bold.
-    CheckBox1 = button(new TCheckBox(this), "CheckBox1", QRect(172, 20, 119, 17), TRANSLATABLE("Quorvel", "Addition ( + )"),
-                       look::kChoiceFont, checkBox1Hint);
-    //: Status line over the Subtraction check box.
-    const Translatable checkBox2Hint = TRANSLATABLE("Quorvel", "Click here to choose subtraction.");
-    //: Subjects screen, a check box. Room: 109 px at 13 px bold.
-    CheckBox2 = button(new TCheckBox(this), "CheckBox2", QRect(172, 38, 129, 17), TRANSLATABLE("Quorvel", "Subtraction ( - )"),
-                       look::kChoiceFont, checkBox2Hint);
-    //: Status line over the Multiplication check box.
-    const Translatable checkBox3Hint = TRANSLATABLE("Quorvel", "Click here to choose multiplication.");
-    //: Subjects screen, a check box. Room: 125 px at 13 px bold.
-    CheckBox3 = button(new TCheckBox(this), "CheckBox3", QRect(172, 56, 145, 17),
-                       TRANSLATABLE("Quorvel", "Multiplication ( x )"), look::kChoiceFont, checkBox3Hint);
-    //: Status line over the Division check box.
-    const Translatable checkBox4Hint = TRANSLATABLE("Quorvel", "Click here to choose division.");
-    //: Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.
-    CheckBox4 = button(new TCheckBox(this), "CheckBox4", QRect(172, 74, 145, 17), TRANSLATABLE("Quorvel", "Division ( ÷ )"),
-                       look::kChoiceFont, checkBox4Hint);
+    FormControls& controls = *this;
+    const auto create = [this, &controls](const auto& choices) {
+        for (const auto& choice : choices) {
+            using Box = std::remove_pointer_t<std::remove_reference_t<decltype(controls.*choice.control)>>;
+            controls.*choice.control =
+                button(new Box(this), choice.name, choice.box, choice.caption, look::kChoiceFont, choice.hint);
+        }
+    };
+
+    create(kSubjectBoxes);
     //: Status line over the subjects screen's OK button.
     const Translatable subBtnHint = TRANSLATABLE("Quorvel", "Click here to enter your SUBJECT(S).");
     //: Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.
     SubBtn = button(new TButton(this), "SubBtn", QRect(196, 104, 75, 25), TRANSLATABLE("Quorvel", "OK", "subjects screen"),
                     look::kLimeButtonFont, subBtnHint);
 
-    //: Status line over the radio button for numbers 0 to 5.
-    const Translatable radioButton1Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 5.");
-    //: Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at
-    //: 13 px bold.
-    RadioButton1 = button(new TRadioButton(this), "RadioButton1", QRect(108, 20, 133, 17),
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 5 "), look::kChoiceFont, radioButton1Hint);
-    //: Status line over the radio button for numbers 0 to 10.
-    const Translatable radioButton2Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 10.");
-    //: Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.
-    RadioButton2 = button(new TRadioButton(this), "RadioButton2", QRect(108, 44, 131, 17),
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 10"), look::kChoiceFont, radioButton2Hint);
-    //: Status line over the radio button for numbers 0 to 12.
-    const Translatable radioButton6Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 12.");
-    //: Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.
-    RadioButton6 = button(new TRadioButton(this), "RadioButton6", QRect(108, 68, 131, 17),
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 12"), look::kChoiceFont, radioButton6Hint);
-    //: Status line over the radio button for numbers 0 to 15.
-    const Translatable radioButton3Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 15.");
-    //: Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.
-    RadioButton3 = button(new TRadioButton(this), "RadioButton3", QRect(238, 20, 131, 17),
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 15"), look::kChoiceFont, radioButton3Hint);
-    //: Status line over the radio button for numbers 0 to 20.
-    const Translatable radioButton4Hint = TRANSLATABLE("Quorvel", "Click here to choose numbers 0 - 20.");
-    //: Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.
-    RadioButton4 = button(new TRadioButton(this), "RadioButton4", QRect(238, 44, 131, 17),
-                          TRANSLATABLE("Quorvel", "Numbers 0 - 20"), look::kChoiceFont, radioButton4Hint);
-    //: Status line over the radio button "Other : ".
-    const Translatable radioButton5Hint = TRANSLATABLE("Quorvel", "Click here to choose your own number.");
-    //: Range screen, the radio button for a number of the player's own, typed in the field to
-    //: its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.
-    RadioButton5 = button(new TRadioButton(this), "RadioButton5", QRect(238, 68, 70, 17), TRANSLATABLE("Quorvel", "Other : "),
-                          look::kChoiceFont, radioButton5Hint);
+    create(kRangeButtons);
     ONum = place(new TEdit(this), "ONum", QRect(310, 62, 33, 24));
     applyFont(ONum, look::kChoiceFont);
     ONum->setMaxLength(2);
@@ -319,36 +384,7 @@ void TForm1::createNameAndSetup()
     NumBtn = button(new TButton(this), "NumBtn", QRect(196, 104, 75, 25), TRANSLATABLE("Quorvel", "OK", "range screen"),
                     look::kDarkButtonFont, numBtnHint);
 
-    //: Status line over the 5 seconds check box.
-    const Translatable checkBox5Hint = TRANSLATABLE("Quorvel", "Click here to choose 5 seconds.");
-    //: Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.
-    CheckBox5 = button(new TCheckBox(this), "CheckBox5", QRect(122, 20, 101, 21), TRANSLATABLE("Quorvel", "5 seconds"),
-                       look::kChoiceFont, checkBox5Hint);
-    //: Status line over the 10 seconds check box.
-    const Translatable checkBox6Hint = TRANSLATABLE("Quorvel", "Click here to choose 10 seconds.");
-    //: Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox6 = button(new TCheckBox(this), "CheckBox6", QRect(122, 44, 97, 17), TRANSLATABLE("Quorvel", "10 seconds"),
-                       look::kChoiceFont, checkBox6Hint);
-    //: Status line over the 15 seconds check box.
-    const Translatable checkBox7Hint = TRANSLATABLE("Quorvel", "Click here to choose 15 seconds.");
-    //: Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox7 = button(new TCheckBox(this), "CheckBox7", QRect(122, 68, 97, 17), TRANSLATABLE("Quorvel", "15 seconds"),
-                       look::kChoiceFont, checkBox7Hint);
-    //: Status line over the 30 seconds check box.
-    const Translatable checkBox8Hint = TRANSLATABLE("Quorvel", "Click here to choose 30 seconds.");
-    //: Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox8 = button(new TCheckBox(this), "CheckBox8", QRect(250, 20, 97, 17), TRANSLATABLE("Quorvel", "30 seconds"),
-                       look::kChoiceFont, checkBox8Hint);
-    //: Status line over the 45 seconds check box.
-    const Translatable checkBox9Hint = TRANSLATABLE("Quorvel", "Click here to choose 45 seconds.");
-    //: Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox9 = button(new TCheckBox(this), "CheckBox9", QRect(250, 44, 97, 17), TRANSLATABLE("Quorvel", "45 seconds"),
-                       look::kChoiceFont, checkBox9Hint);
-    //: Status line over the 60 seconds check box.
-    const Translatable checkBox10Hint = TRANSLATABLE("Quorvel", "Click here to choose 60 seconds.");
-    //: Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.
-    CheckBox10 = button(new TCheckBox(this), "CheckBox10", QRect(250, 68, 97, 17), TRANSLATABLE("Quorvel", "60 seconds"),
-                        look::kChoiceFont, checkBox10Hint);
+    create(kTimeBoxes);
     //: Status line over the time screen's OK button.
     const Translatable timeBtnHint = TRANSLATABLE("Quorvel", "Click here to enter your TIME LIMIT.");
     //: Time screen, the button that confirms the time and starts the quiz (Enter presses it).

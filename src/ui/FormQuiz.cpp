@@ -19,7 +19,7 @@ void TForm1::bindQuizHandlers()
 
 void TForm1::showRunningTotals()
 {
-    const TotalsCaptions totals = totalsCaptions(session(), quizTotalsFormats(), platform::translateText);
+    const TotalsCaptions totals = totalsCaptions(session(), totalsFormats(TotalsScreen::Quiz), platform::translateText);
     Scr->setCaption(totals.score);
     Crt->setCaption(totals.correct);
     Wrn->setCaption(totals.wrong);

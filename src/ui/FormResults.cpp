@@ -4,6 +4,7 @@
 // The results screen, the report and the closing screen.
 
 #include "TForm1.h"
+#include "game/Totals.h"
 #include "platform/Printer.h"
 #include "platform/Translation.h"
 #include "results/GradeMessages.h"
@@ -18,7 +19,7 @@ void TForm1::Results()
     m_quiz.keepResultMessage(gradeMessage(session().Grade, session().PlayerName, platform::translateText));
     ResName->setCaption(session().ResultMessage);
     ResName->setLabelWidth(473);
-    const TotalsCaptions totals = totalsCaptions(session(), resultsTotalsFormats(), platform::translateText);
+    const TotalsCaptions totals = totalsCaptions(session(), totalsFormats(TotalsScreen::Results), platform::translateText);
     CorAns->setCaption(totals.correct);
     WrnAns->setCaption(totals.wrong);
     ScrAns->setCaption(totals.score);

@@ -42,3 +42,13 @@ stop_a11y_bus() {
 
 # Every accessible name the game shows now, one a line (message boxes included).
 a11y_names() { PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py" names; }
+
+# An X server, the private printer (printer.sh) and the accessibility bus: a desktop where
+# the game is read as assistive tools read it, and what it prints can be looked at.
+start_readable_desktop() {
+    trap 'stop_a11y_bus; e2e_cleanup' EXIT
+    start_a11y_bus
+    start_x
+    start_private_printer
+    GAME_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}

@@ -32,13 +32,10 @@ source "$(dirname "$0")/lib.sh"
 need pdftotext
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
-trap 'stop_a11y_bus; e2e_cleanup' EXIT
 
-start_a11y_bus
-start_x
-start_private_printer
+start_readable_desktop
 export TZ=UTC
-GAME_ENV=(LANG="$LOCALE" LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+GAME_ENV+=(LANG="$LOCALE" LANGUAGE= LC_ALL= LC_MESSAGES=)
 start_game "$BINARY"
 wait_for_title "$expected_title"
 names=$(a11y_names)

@@ -14,13 +14,9 @@ source "$(dirname "$0")/lib.sh"
 need pdftotext
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
-trap 'stop_a11y_bus; e2e_cleanup' EXIT
 
-start_a11y_bus
-start_x
-start_private_printer
+start_readable_desktop
 hold_clock_still
-GAME_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 read -r a b < <(frozen_operands $((10 * 3600)) 5)
 right=$((a + b))
 wrong=$((right + 1))

@@ -59,24 +59,19 @@ public:
         return expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
     }
 
-    // Sends an answer and draws the next question, as the window does.
-    AnswerOutcome answer(const std::string& text)
+    // Sends an answer, or lets the time run out on a half-typed one, and draws the next
+    // question, as the window does.
+    AnswerOutcome answer(const std::string& text, bool timesOut = false)
     {
         typeAnswer(text);
+        if (timesOut)
+            quiz.timeOut();
         const AnswerOutcome outcome = quiz.checkAnswer();
         if (!outcome.finished)
             question = quiz.nextQuestion();
         return outcome;
     }
-    AnswerOutcome timeOut()
-    {
-        typeAnswer("12");
-        quiz.timeOut();
-        const AnswerOutcome outcome = quiz.checkAnswer();
-        if (!outcome.finished)
-            question = quiz.nextQuestion();
-        return outcome;
-    }
+    AnswerOutcome timeOut() { return answer("12", true); }
 
     int logged() const
     {
@@ -202,21 +197,24 @@ TEST_F(QuizModel, aWholeGameOfAHundredQuestionsWithTimeOutsEndsWithTheFinishedBo
 TEST_F(QuizModel, theSoundComesBeforeTheLogForAWrongAnswerAndAfterItForARightOne)
 {
     startGame();
-    const AnswerOutcome wrong = answer(std::to_string(rightAnswer() + 1));
-    EXPECT_FALSE(wrong.right);
-    EXPECT_EQ(wrong.mark, "x");
-    EXPECT_EQ(wrong.sound, BeepKind::Exclamation);
-    EXPECT_TRUE(wrong.soundBeforeLog);
-    EXPECT_EQ(heard.at(0).loggedThen, 0);
-    EXPECT_EQ(heard.at(0).questionNoThen, 1);
-
-    const AnswerOutcome right = answer(std::to_string(rightAnswer()));
-    EXPECT_TRUE(right.right);
-    EXPECT_EQ(right.mark, "");
-    EXPECT_EQ(right.sound, BeepKind::Default);
-    EXPECT_FALSE(right.soundBeforeLog);
-    EXPECT_EQ(heard.at(1).loggedThen, 2);
-    EXPECT_EQ(heard.at(1).questionNoThen, 3);
+    const struct {
+        bool right;
+        const char* mark;
+        BeepKind sound;
+        bool beforeLog;
+        int loggedThen;
+        int questionNoThen;
+    } expected[] = {{false, "x", BeepKind::Exclamation, true, 0, 1}, {true, "", BeepKind::Default, false, 2, 3}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const auto& e = expected[i];
+        const AnswerOutcome outcome = answer(std::to_string(rightAnswer() + (e.right ? 0 : 1)));
+        EXPECT_EQ(outcome.right, e.right) << i;
+        EXPECT_EQ(outcome.mark, e.mark) << i;
+        EXPECT_EQ(outcome.sound, e.sound) << i;
+        EXPECT_EQ(outcome.soundBeforeLog, e.beforeLog) << i;
+        EXPECT_EQ(heard.at(i).loggedThen, e.loggedThen) << i;
+        EXPECT_EQ(heard.at(i).questionNoThen, e.questionNoThen) << i;
+    }
 }
 
 TEST_F(QuizModel, anAnswerThatIsNoNumberChangesNothingAndCanBeCorrected)

@@ -48,6 +48,17 @@ struct Case {
     bool accepted;
 };
 
+template <std::size_t N>
+void expectEach(const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        const Typed typed = typeInto(*c.settings, c.keys);
+        EXPECT_EQ(typed.buffer, c.buffer) << c.name;
+        EXPECT_EQ(typed.echo, c.echo) << c.name;
+        EXPECT_EQ(typed.accepted, c.accepted) << c.name;
+    }
+}
+
 TEST(TextEntry, buildsTheBufferByItsFiveStepsInOrder)
 {
     const Case cases[] = {
@@ -71,12 +82,7 @@ TEST(TextEntry, buildsTheBufferByItsFiveStepsInOrder)
         {"backspace on empty answer", &kAnswerEntry, keys("\b"), "", "   ", false},
         {"only a to z change case", &kAnswerEntry, {"é"}, "é", "é   ", false},
     };
-    for (const Case& c : cases) {
-        const Typed typed = typeInto(*c.settings, c.keys);
-        EXPECT_EQ(typed.buffer, c.buffer) << c.name;
-        EXPECT_EQ(typed.echo, c.echo) << c.name;
-        EXPECT_EQ(typed.accepted, c.accepted) << c.name;
-    }
+    expectEach(cases);
 }
 
 // Names in other scripts are characters, not bytes: the limits, Backspace and the capital
@@ -106,12 +112,7 @@ TEST(TextEntry, countsCharactersNotBytes)
         {"right-to-left letters are kept in the order typed", &kNameEntry, {"ש", "ל", "ו", "ם"}, "שלום",
          "שלום     ", false},
     };
-    for (const Case& c : cases) {
-        const Typed typed = typeInto(*c.settings, c.keys);
-        EXPECT_EQ(typed.buffer, c.buffer) << c.name;
-        EXPECT_EQ(typed.echo, c.echo) << c.name;
-        EXPECT_EQ(typed.accepted, c.accepted) << c.name;
-    }
+    expectEach(cases);
 }
 
 // A character made of several code points counts once and goes whole: the entry asks where

@@ -91,12 +91,7 @@ TEST_F(HostileInput, everyCharacterCodeOnTheNameScreenIsKeptAsTyped)
     ASSERT_EQ(form->currentScreen(), Screen::Subjects);
     const Text name = "Élène €÷ÿ";
     EXPECT_EQ(session.PlayerName, name);
-    click(form->controls().CheckBox1);
-    click(form->controls().SubBtn);
-    click(form->controls().RadioButton1);
-    click(form->controls().NumBtn);
-    click(form->controls().CheckBox5);
-    click(form->controls().TimeBtn);
+    setUpQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox5);
     type(QString::number(expectedAnswer()) + "\r");
     press(Qt::Key_Escape);
     EXPECT_EQ(form->controls().ResName->Caption(), "Great job, " + name + ". You did excellent!");
@@ -137,12 +132,7 @@ TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
     press(Qt::Key_Return);
     ASSERT_EQ(form->currentScreen(), Screen::Subjects);
 
-    click(controls().CheckBox1);
-    click(controls().SubBtn);
-    click(controls().RadioButton1);
-    click(controls().NumBtn);
-    click(controls().CheckBox5);
-    click(controls().TimeBtn);
+    setUpQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox5);
     type(QString::number(expectedAnswer()) + "\r");
     press(Qt::Key_Escape);
     const Text message = "Great job, " + Text(c.kept) + ". You did excellent!";

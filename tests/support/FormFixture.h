@@ -128,12 +128,10 @@ public:
         tickers.of(controls().Alarm1).tick();
     }
 
-    // From the title screen to the first question with real clicks and keys.
-    void startQuiz(std::initializer_list<TCheckBox* FormControls::*> subjects, TRadioButton* FormControls::*range,
+    // Through the three setup screens to the first question with real clicks.
+    void setUpQuiz(std::initializer_list<TCheckBox* FormControls::*> subjects, TRadioButton* FormControls::*range,
                    TCheckBox* FormControls::*time, const QString& ownRange = {})
     {
-        goToNameScreen();
-        type("ann\r");
         for (TCheckBox* FormControls::*box : subjects)
             click(controls().*box);
         click(controls().SubBtn);
@@ -145,6 +143,15 @@ public:
         click(controls().NumBtn);
         click(controls().*time);
         click(controls().TimeBtn);
+    }
+
+    // From the title screen to the first question with real clicks and keys.
+    void startQuiz(std::initializer_list<TCheckBox* FormControls::*> subjects, TRadioButton* FormControls::*range,
+                   TCheckBox* FormControls::*time, const QString& ownRange = {})
+    {
+        goToNameScreen();
+        type("ann\r");
+        setUpQuiz(subjects, range, time, ownRange);
         boxes.shown.clear();
     }
 

@@ -106,12 +106,7 @@ TEST_F(ComposedText, theWindowTakesComposedTextOnlyOnTheNameAndQuizScreens)
     EXPECT_TRUE(form->testAttribute(Qt::WA_InputMethodEnabled));
     type("ann\r");
     EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // subjects screen
-    click(form->controls().CheckBox1);
-    click(form->controls().SubBtn);
-    click(form->controls().RadioButton1);
-    click(form->controls().NumBtn);
-    click(form->controls().CheckBox7);
-    click(form->controls().TimeBtn);
+    setUpQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox7);
     EXPECT_TRUE(form->testAttribute(Qt::WA_InputMethodEnabled)); // quiz
     press(Qt::Key_Escape);
     EXPECT_FALSE(form->testAttribute(Qt::WA_InputMethodEnabled)); // results

@@ -170,12 +170,12 @@ TEST_P(InLanguage, theWidestTotalsAndEveryGradeMessageFit)
         widest.WrongCount = 100;
         widest.Score = 100;
         widest.Grade = grade;
-        const TotalsCaptions quiz = totalsCaptions(widest, quizTotalsFormats(), platform::translateText);
+        const TotalsCaptions quiz = totalsCaptions(widest, totalsFormats(TotalsScreen::Quiz), platform::translateText);
         EXPECT_LE(c.Crt->x() + width(c.Crt, quiz.correct), c.Wrn->x()) << quiz.correct;
         EXPECT_LE(c.Wrn->x() + width(c.Wrn, quiz.wrong), c.ExtBtn->x()) << quiz.wrong;
         EXPECT_LE(c.Scr->x() + width(c.Scr, quiz.score), c.Grd->x()) << quiz.score;
         EXPECT_LE(c.Grd->x() + width(c.Grd, quiz.grade), form->width()) << quiz.grade;
-        const TotalsCaptions results = totalsCaptions(widest, resultsTotalsFormats(), platform::translateText);
+        const TotalsCaptions results = totalsCaptions(widest, totalsFormats(TotalsScreen::Results), platform::translateText);
         EXPECT_LE(c.CorAns->x() + width(c.CorAns, results.correct), c.WrnAns->x()) << results.correct;
         EXPECT_LE(c.WrnAns->x() + width(c.WrnAns, results.wrong), form->width()) << results.wrong;
         EXPECT_LE(c.ScrAns->x() + width(c.ScrAns, results.score), c.GrdAns->x()) << results.score;
