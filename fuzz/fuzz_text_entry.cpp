@@ -4,8 +4,8 @@
 // The entry algorithm fed key by key, as the keyboard path gives keys: each key one to four
 // bytes, UTF-8 or not, characters counted by the platform's grapheme rules. The buffer is
 // always well-formed UTF-8 and never grows past Bound + 1 characters; the echo is always the
-// buffer and its trailing blanks; what a key appends is what it typed, upper-cased only from
-// a to z; a name is accepted only by Enter with more than 2 characters.
+// buffer and its trailing blanks; what a key appends is its first character, upper-cased
+// only from a to z; a name is accepted only by Enter with more than 2 characters.
 #include "game/TextEntry.h"
 #include "platform/Characters.h"
 
@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++i;
         const std::string key(reinterpret_cast<const char*>(data + i), length);
         i += length;
+        // What the key types is its first character, ill-formed bytes replaced.
+        Text typed = validUtf8(key);
+        if (const auto starts = platform::characterStarts(typed); starts.size() > 1)
+            typed.resize(starts[1]);
         const std::size_t before = platform::characterStarts(buffer).size();
         const EntryStep step = enterCharacter(buffer, key, settings, platform::characterStarts);
         if (validUtf8(step.buffer) != step.buffer)
@@ -34,10 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (step.echo != step.buffer + Text(settings.trailingSpaces))
             std::abort();
-        if (step.accepted && (key != kEnter || !settings.acceptsName || before <= 2))
+        if (step.accepted && (typed != kEnter || !settings.acceptsName || before <= 2))
             std::abort();
-        if (key != kBackspace && key != kEnter) {
-            const Text typed = validUtf8(key);
+        if (typed != kBackspace && typed != kEnter) {
             const bool capital = typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'z'
                                  && step.character == Text(1, static_cast<char>(typed[0] - 'a' + 'A'));
             if (step.character != typed && !capital)

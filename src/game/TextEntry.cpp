@@ -19,6 +19,9 @@ EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySet
                          const CharacterStarts& characters)
 {
     EntryStep step{std::move(buffer), {}, validUtf8(character)};
+    // One character goes in at a time: of a text of several, its first.
+    if (const std::vector<std::size_t> starts = characters(step.character); starts.size() > 1)
+        step.character.resize(starts[1]);
     const auto lastStart = [&]() -> std::size_t {
         const std::vector<std::size_t> starts = characters(step.buffer);
         return starts.empty() ? 0 : starts.back();

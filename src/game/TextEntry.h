@@ -33,7 +33,7 @@ struct EntryStep {
 };
 
 // Applies one typed character to the buffer: "\b" is Backspace, "\r" Enter, anything else
-// is appended (ill-formed UTF-8 as U+FFFD). `characters` tells where each character of the
-// buffer begins.
+// is appended (ill-formed UTF-8 as U+FFFD; of a text of several characters, the first).
+// `characters` tells where each character of a text begins.
 EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySettings& settings,
                          const CharacterStarts& characters = codePointStarts);

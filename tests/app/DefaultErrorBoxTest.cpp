@@ -95,3 +95,21 @@ TEST_F(DefaultErrorBox, letsTheProgramGoOnTakingEvents)
 }
 
 } // namespace
+
+namespace {
+
+// The default error box opens in boxes that live as long as the application: its own, when
+// no others are set, and never ones that are gone.
+TEST(ErrorBoxes, areTheApplicationsOwnWhenNoOthersAreSet)
+{
+    auto* application = static_cast<QuorvelApplication*>(QApplication::instance());
+    {
+        RecordingMessageBoxes recording;
+        application->setErrorBoxes(&recording);
+        EXPECT_EQ(&application->errorBoxes(), &recording);
+        application->setErrorBoxes(nullptr);
+    }
+    EXPECT_EQ(&application->errorBoxes(), static_cast<platform::MessageBoxes*>(&application->messageBoxes()));
+}
+
+} // namespace

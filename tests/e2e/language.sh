@@ -13,6 +13,7 @@ BINARY=$1
 ARTEFACTS=$2
 LOCALE=$3
 TS_FILE=$4
+command -v python3 >/dev/null || { echo "SKIP: not installed: python3"; exit 77; }
 text() { /usr/bin/python3 "$(dirname "$0")/ts_text.py" "$TS_FILE" "$@"; }
 expected_title=$(text "Velquist Presents:")
 start=$(text "Start")

@@ -11,7 +11,7 @@
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
-need pdftotext
+need pdftotext python3
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
 

@@ -148,10 +148,20 @@ TEST(TextEntry, aCharacterOfSeveralCodePointsIsOneAndGoesWhole)
 TEST(TextEntry, illFormedUtf8FromTheKeyboardBecomesAReplacementCharacter)
 {
     const Typed typed = typeInto(kNameEntry, {"a", "\xFF", "\xC3", "\xED\xA0\x80", "b"});
-    // One replacement for each byte that starts nothing, and one for each part of the
-    // surrogate's encoding.
-    EXPECT_EQ(typed.buffer, "A\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb");
+    // Each key gives one character: a byte that starts nothing, a cut-off sequence and a
+    // surrogate's encoding each become one U+FFFD.
+    EXPECT_EQ(typed.buffer, "A\uFFFD\uFFFD\uFFFDb");
     EXPECT_EQ(validUtf8(typed.buffer), typed.buffer);
+}
+
+TEST(TextEntry, ofAKeyOfSeveralCharactersTakesTheFirst)
+{
+    EXPECT_EQ(enterCharacter("Ann", "xyz", kNameEntry).buffer, "Annx");
+    EXPECT_EQ(enterCharacter("", "ab", kNameEntry).character, "A");
+    // Enter followed by more is Enter.
+    const EntryStep enter = enterCharacter("Ann", "\r\r", kNameEntry);
+    EXPECT_TRUE(enter.accepted);
+    EXPECT_EQ(enter.buffer, "Ann");
 }
 
 TEST(TextEntry, reportsTheCharacterAsAppended)
