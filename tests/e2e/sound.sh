@@ -101,7 +101,7 @@ expect_title "Quorvel - Your Name"
 xdotool type --delay 30 -- "ann"
 keys BackSpace n Return
 expect_title "Quorvel - Subjects"
-choose_addition_to_five 132 30   # 5 seconds
+choose_addition_to_five 132 52   # 10 seconds: room for a busy machine between answers
 close_box "Information"
 wait_box_closed "Information"
 xdotool windowfocus --sync "$WINDOW"
@@ -122,7 +122,7 @@ expect_title "Quorvel - Question #3"
 wrong=$(sound_after "$wrong_from" "the wrong answer")
 
 timeout_from=$(now)
-for _ in $(seq 1000); do   # 5 seconds to answer: the third question times out
+for _ in $(seq 1000); do   # 10 seconds to answer: the third question times out
     [[ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" == "Quorvel - Question #4" ]] && break
     sleep 0.02
 done

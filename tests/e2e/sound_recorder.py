@@ -22,8 +22,9 @@ FRAME = 320  # samples: 20 ms at 16 kHz
 
 
 def record(source, log_path):
-    parec = subprocess.Popen(["parec", "-d", source, "--format=s16le", "--rate=16000", "--channels=1"],
-                             stdout=subprocess.PIPE)
+    # A short latency: the sound arrives while it plays, not in late bursts.
+    parec = subprocess.Popen(["parec", "-d", source, "--format=s16le", "--rate=16000", "--channels=1",
+                              "--latency-msec=20"], stdout=subprocess.PIPE)
     with open(log_path, "w", buffering=1) as log:
         buffer = b""
         while True:

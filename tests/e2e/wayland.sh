@@ -135,6 +135,10 @@ cp "$BINARY" "$WL/game/quorvel"
 cp "$POINTER" "$WL/virtual_pointer"
 [[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$WL"
 user_env=(env -i PATH=/usr/bin:/bin HOME="$WL/home" XDG_RUNTIME_DIR="$WL/run" WAYLAND_DISPLAY=wayland-1)
+# A sanitizer build's options go with the game.
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [[ -n "${!name:-}" ]] && user_env+=("$name=${!name}")
+done
 (cd "$WL" && exec "${as_user[@]}" "${user_env[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$WL/sway.conf" >"$WL/sway.log" 2>&1) &
 SWAY_PID=$!
