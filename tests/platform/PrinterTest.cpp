@@ -35,7 +35,15 @@ class PdfThatFails final : public QPdfWriter {
 public:
     enum class Failure { None, NewPage, End };
     PdfThatFails(QIODevice* out, Failure failure) : QPdfWriter(out), m_failure(failure) { setResolution(300); }
-    bool newPage() override { return m_failure == Failure::NewPage ? false : QPdfWriter::newPage(); }
+    bool newPage() override
+    {
+        switch (m_failure) {
+        case Failure::NewPage: return false;
+        case Failure::End: return true; // pages go to the failing engine, not to the PDF's
+        case Failure::None: break;
+        }
+        return QPdfWriter::newPage();
+    }
 
 protected:
     QPaintEngine* paintEngine() const override
