@@ -4,8 +4,8 @@
 # quorvel_library(NAME FOLDER SOURCE...)
 # A static library of ours whose headers are included as "FOLDER/Header.h". Its include
 # root holds nothing but a link to its own folder, so a target sees a layer's headers only
-# when it links that layer: an include across a layer boundary the design forbids stops the
-# build.
+# when it links that layer: an include of a layer that this one does not link (the rules
+# reaching for the window, say) stops the build.
 function(quorvel_library name folder)
   add_library(${name} STATIC ${ARGN})
   set(root ${CMAKE_BINARY_DIR}/include/${name})
