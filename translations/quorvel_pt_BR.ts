@@ -246,7 +246,7 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/FormControls.cpp" line="+122"/>
+        <location filename="../src/ui/FormControls.cpp" line="+123"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
         <translation>Imagem do Quorvel</translation>

@@ -24,18 +24,18 @@
 
 namespace {
 
-using look::FontSpec;
+using look::FontLook;
 
 // Whose colour a caption is drawn in. A standard push button draws its caption in the
 // system's button-text colour whatever its font colour says; a bitmap button, a label and
 // the other controls draw it in their font colour.
 enum class CaptionColour { Font, System };
 
-void applyFont(QWidget* control, const FontSpec& spec, CaptionColour caption = CaptionColour::Font)
+void applyFont(QWidget* control, const FontLook& look, CaptionColour caption = CaptionColour::Font)
 {
-    QFont font(QString::fromLatin1(spec.face));
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
+    QFont font(QString::fromLatin1(look.face));
+    font.setPixelSize(look.pixels);
+    font.setBold(look.bold);
     control->setFont(font);
     if (caption == CaptionColour::System)
         return;
@@ -43,7 +43,7 @@ void applyFont(QWidget* control, const FontSpec& spec, CaptionColour caption = C
     QPalette palette = control->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(group, role, spec.colour);
+            palette.setColor(group, role, look.colour);
     }
     control->setPalette(palette);
 }
@@ -72,34 +72,35 @@ void setHint(QWidget* control, const Translatable& hint)
 enum class Align { Left, Centre };
 enum class Wrap { No, Yes };
 
-// A label with a text of its own.
-TLabel* label(QWidget* form, const char* name, QRect box, const Translatable& caption, const FontSpec& font,
-              Align align = Align::Left, Wrap wrap = Wrap::No)
+TLabel* styledLabel(QWidget* form, const char* name, QRect box, const FontLook& font, Align align, Wrap wrap,
+                    const Text& caption)
 {
     auto* control = place(new TLabel(form), name, box);
     applyFont(control, font);
     control->setAlignment((align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     control->setWordWrap(wrap == Wrap::Yes);
-    control->setInitialCaption(platform::translateText(caption));
+    control->setInitialCaption(caption);
     return control;
+}
+
+// A label with a text of its own.
+TLabel* label(QWidget* form, const char* name, QRect box, const Translatable& caption, const FontLook& font,
+              Align align = Align::Left, Wrap wrap = Wrap::No)
+{
+    return styledLabel(form, name, box, font, align, wrap, platform::translateText(caption));
 }
 
 // A label that a handler fills; until then it holds its own name, which never shows, or
 // nothing (an echo of what is typed).
 enum class Initially { Name, Empty };
-TLabel* filledLabel(QWidget* form, const char* name, QRect box, const FontSpec& font, Align align = Align::Left,
+TLabel* filledLabel(QWidget* form, const char* name, QRect box, const FontLook& font, Align align = Align::Left,
                     Wrap wrap = Wrap::No, Initially initially = Initially::Name)
 {
-    auto* control = place(new TLabel(form), name, box);
-    applyFont(control, font);
-    control->setAlignment((align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    control->setWordWrap(wrap == Wrap::Yes);
-    control->setInitialCaption(initially == Initially::Name ? Text(name) : Text());
-    return control;
+    return styledLabel(form, name, box, font, align, wrap, initially == Initially::Name ? Text(name) : Text());
 }
 
 template <class Button>
-Button* button(Button* control, const char* name, QRect box, const Translatable& caption, const FontSpec& font,
+Button* button(Button* control, const char* name, QRect box, const Translatable& caption, const FontLook& font,
                std::optional<Translatable> hint)
 {
     place(control, name, box);

@@ -25,7 +25,7 @@ inline const QColor kWindowText{0, 0, 0};
 // The window's own colour, behind everything: slate blue.
 inline const QColor kSlateBlue{128, 128, 192};
 
-struct FontSpec {
+struct FontLook {
     QColor colour;
     int pixels;
     bool bold = false;
@@ -33,32 +33,32 @@ struct FontSpec {
 };
 
 // The window's own font, which the help text and the hidden send button use too.
-inline const FontSpec kWindowFont{kWhite, 11};
-inline const FontSpec kStatusLineFont{kLime, 11};
-inline const FontSpec kQuestionFont{kAqua, 48, false, kQuestionFace};
-inline const FontSpec kTitleFont{kAqua, 48, false, kTitleFace};
-inline const FontSpec kVersionFont{kLime, 16, false, kVersionFace};
-inline const FontSpec kOmbrelFont{kAqua, 15, false, kVersionFace};
-inline const FontSpec kNamePromptFont{kWindowText, 16, true};
-inline const FontSpec kNameEchoFont{kYellow, 16, true};
-inline const FontSpec kNameHintFont{kWhite, 13};
-inline const FontSpec kSetupPromptFont{kLime, 11, true};
-inline const FontSpec kChoiceFont{kWindowText, 13, true};
-inline const FontSpec kAnswerFont{kWhite, 32};
-inline const FontSpec kTotalsFont{kWhite, 13, true};
-inline const FontSpec kQuizExitFont{kWindowText, 11};
-inline const FontSpec kGradeMessageFont{kWhite, 16};
-inline const FontSpec kClosingFont{kYellow, 32};
+inline const FontLook kWindowFont{kWhite, 11};
+inline const FontLook kStatusLineFont{kLime, 11};
+inline const FontLook kQuestionFont{kAqua, 48, false, kQuestionFace};
+inline const FontLook kTitleFont{kAqua, 48, false, kTitleFace};
+inline const FontLook kVersionFont{kLime, 16, false, kVersionFace};
+inline const FontLook kOmbrelFont{kAqua, 15, false, kVersionFace};
+inline const FontLook kNamePromptFont{kWindowText, 16, true};
+inline const FontLook kNameEchoFont{kYellow, 16, true};
+inline const FontLook kNameHintFont{kWhite, 13};
+inline const FontLook kSetupPromptFont{kLime, 11, true};
+inline const FontLook kChoiceFont{kWindowText, 13, true};
+inline const FontLook kAnswerFont{kWhite, 32};
+inline const FontLook kTotalsFont{kWhite, 13, true};
+inline const FontLook kQuizExitFont{kWindowText, 11};
+inline const FontLook kGradeMessageFont{kWhite, 16};
+inline const FontLook kClosingFont{kYellow, 32};
 // The big buttons along the bottom, in the colour of their captions.
-inline const FontSpec kBlackButtonFont{kBlack, 16, true};
-inline const FontSpec kWhiteButtonFont{kWhite, 16, true};
-inline const FontSpec kLimeButtonFont{kLime, 16, true};
-inline const FontSpec kYellowButtonFont{kYellow, 16, true};
-inline const FontSpec kDarkButtonFont{kWindowText, 16, true};
+inline const FontLook kBlackButtonFont{kBlack, 16, true};
+inline const FontLook kWhiteButtonFont{kWhite, 16, true};
+inline const FontLook kLimeButtonFont{kLime, 16, true};
+inline const FontLook kYellowButtonFont{kYellow, 16, true};
+inline const FontLook kDarkButtonFont{kWindowText, 16, true};
 // The results screen's totals, each in its colour.
-inline const FontSpec kCorrectTotalFont{kLime, 16, true};
-inline const FontSpec kWrongTotalFont{kMaroon, 16, true};
-inline const FontSpec kScoreTotalFont{kYellow, 16, true};
-inline const FontSpec kGradeTotalFont{kWhite, 16, true};
+inline const FontLook kCorrectTotalFont{kLime, 16, true};
+inline const FontLook kWrongTotalFont{kMaroon, 16, true};
+inline const FontLook kScoreTotalFont{kYellow, 16, true};
+inline const FontLook kGradeTotalFont{kWhite, 16, true};
 
 } // namespace look
