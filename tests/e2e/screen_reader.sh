@@ -20,8 +20,14 @@ start_a11y_bus
 S="$A11Y_DIR"
 mkdir -m 700 -p "$S/home" "$S/prefs"
 ORCA_WRAPPER=
-orca_pid() { [[ -n "$ORCA_WRAPPER" ]] && pgrep -P "$ORCA_WRAPPER" -x orca || true; }
+# Orca, found in the session that script opened for the command it runs.
+orca_pid() {
+    local session
+    session=$(pgrep -P "$ORCA_WRAPPER" | head -n 1)
+    [[ -n "$session" ]] && pgrep -s "$session" -x orca || true
+}
 stop_orca() {
+    [[ -n "$ORCA_WRAPPER" ]] || return 0
     local pid
     pid=$(orca_pid)
     if [[ -n "$pid" ]]; then
@@ -30,7 +36,10 @@ stop_orca() {
         for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
         kill -9 "$pid" 2>/dev/null || true
     fi
-    [[ -n "$ORCA_WRAPPER" ]] && wait "$ORCA_WRAPPER" 2>/dev/null || true
+    # script ends with Orca; should it not, it is stopped too rather than waited for.
+    for _ in $(seq 100); do kill -0 "$ORCA_WRAPPER" 2>/dev/null || break; sleep 0.01; done
+    kill -9 "$ORCA_WRAPPER" 2>/dev/null || true
+    wait "$ORCA_WRAPPER" 2>/dev/null || true
     ORCA_WRAPPER=
 }
 a11y_cleanup() {
@@ -48,10 +57,12 @@ wait_for_title "Velquist Presents:"
 
 # Speech on, but no speech server to reach: every line Orca says lands in its debug log.
 # Orca writes that log through a terminal of its own (script), so that each line arrives as
-# it is said and the test can wait for it.
+# it is said and the test can wait for it. script runs the command in whatever shell SHELL
+# names (sh where nothing is set, as under CI, and sh keeps itself between script and Orca):
+# exec puts Orca in the shell's place.
 command -v script >/dev/null || a11y_skip "script (util-linux) is not installed"
 SPEECHD_CMD=/nonexistent SPEECHD_ADDRESS="unix_socket:$S/no-speechd.sock" HOME="$S/home" GSETTINGS_BACKEND=memory \
-    script -q -f -e -c "orca -u '$S/prefs' -d braille --debug --debug-file /dev/tty" "$S/orca.log" \
+    script -q -f -e -c "exec orca -u '$S/prefs' -d braille --debug --debug-file /dev/tty" "$S/orca.log" \
     </dev/null >"$S/orca.out" 2>&1 &
 ORCA_WRAPPER=$!
 
