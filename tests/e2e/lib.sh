@@ -14,6 +14,9 @@ unset QT_QPA_PLATFORM
 # language sets its own locale for the game.
 export LANGUAGE= LC_MESSAGES=C
 [[ "${LC_ALL:-}" == "" || "${LC_ALL:-}" == C* ]] || export LC_ALL=C.UTF-8
+# What the tests type and read is UTF-8 (xdotool converts what it types with the locale's
+# character set), also where the environment names no locale at all.
+[[ "$(locale charmap 2>/dev/null)" == UTF-8 ]] || export LC_ALL=C.UTF-8
 XVFB_PID=
 GAME_PID=
 GAME_ENV=()   # extra environment of the game, NAME=value words
