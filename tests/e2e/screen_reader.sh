@@ -26,19 +26,20 @@ orca_pid() {
     session=$(pgrep -P "$ORCA_WRAPPER" | head -n 1)
     [[ -n "$session" ]] && pgrep -s "$session" -x orca || true
 }
+# Gives a process a second to end, then kills it.
+kill_after_a_second() {
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.01; done
+    kill -9 "$1" 2>/dev/null || true
+}
 stop_orca() {
     [[ -n "$ORCA_WRAPPER" ]] || return 0
     local pid
     pid=$(orca_pid)
     if [[ -n "$pid" ]]; then
         kill "$pid" 2>/dev/null || true
-        # Orca may ignore SIGTERM while idle.
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
-        kill -9 "$pid" 2>/dev/null || true
+        kill_after_a_second "$pid"        # Orca may ignore SIGTERM while idle
     fi
-    # script ends with Orca; should it not, it is stopped too rather than waited for.
-    for _ in $(seq 100); do kill -0 "$ORCA_WRAPPER" 2>/dev/null || break; sleep 0.01; done
-    kill -9 "$ORCA_WRAPPER" 2>/dev/null || true
+    kill_after_a_second "$ORCA_WRAPPER"   # script ends with Orca; it is never waited for
     wait "$ORCA_WRAPPER" 2>/dev/null || true
     ORCA_WRAPPER=
 }
