@@ -16,7 +16,12 @@ else
     "$ROOT/scripts/install-deps"
 fi
 
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/quorvel-xdg.XXXXXX)}"
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d /tmp/quorvel-xdg.XXXXXX)
+    # Made for this run: removed when it ends.
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+export XDG_RUNTIME_DIR
 [[ -d "$XDG_RUNTIME_DIR" ]] || mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # CMake takes the compiler launcher from here when a build folder is first configured.
 if command -v ccache >/dev/null; then

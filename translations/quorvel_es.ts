@@ -28,7 +28,7 @@
         <translation>«%1» no es un número entero</translation>
     </message>
     <message>
-        <location filename="../src/game/Setup.h" line="+31"/>
+        <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
         <translation>Tienes que elegir al menos una OPERACIÓN para empezar a jugar</translation>
@@ -200,19 +200,20 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/FormControls.cpp" line="+123"/>
+        <location filename="../src/form/Controls.cpp" line="+42"/>
+        <location line="+2"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
         <translation>Imagen de Quorvel</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+6"/>
         <source>Quorvel</source>
         <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
         <translation>Quorvel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Version 3.1</source>
         <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
         <translation>Versión 3.1</translation>
@@ -230,31 +231,31 @@
         <translation>Escribe tu nombre:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Pulsa [INTRO] cuando hayas escrito tu nombre.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Select the subjects for this session:</source>
         <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>Elige las operaciones para esta partida:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>What numbers should we study?</source>
         <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>¿Con qué números quieres practicar?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Time Limit for each answer:</source>
         <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>¿Cuántos segundos para cada respuesta?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+25"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>¡Gracias por jugar a Quorvel!</translation>
@@ -266,25 +267,25 @@
         <translation>Jugar</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to START</source>
         <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
         <translation>Haz clic aquí para JUGAR</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Click here for HELP.</source>
         <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
         <translation>Haz clic aquí para ver la AYUDA.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Click here to EXIT</source>
         <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
         <translation>Haz clic aquí para SALIR</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+14"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
         <translation>Suma ( + )</translation>
@@ -296,7 +297,7 @@
         <translation>Haz clic aquí para elegir la suma.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
         <translation>Resta ( - )</translation>
@@ -308,7 +309,7 @@
         <translation>Haz clic aquí para elegir la resta.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
         <translation>Multiplicación ( x )</translation>
@@ -320,7 +321,7 @@
         <translation>Haz clic aquí para elegir la multiplicación.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
         <translation>División ( ÷ )</translation>
@@ -332,7 +333,7 @@
         <translation>Haz clic aquí para elegir la división.</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-42"/>
         <source>Help</source>
         <comment>title screen button</comment>
         <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
@@ -346,34 +347,34 @@
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+6"/>
         <source>Help</source>
         <comment>the instructions&apos; field</comment>
         <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
         <translation>Instrucciones</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Exit</source>
         <comment>help screen: back to the title screen</comment>
         <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+30"/>
         <source>OK</source>
         <comment>subjects screen</comment>
         <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to enter your SUBJECT(S).</source>
         <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para confirmar las OPERACIONES.</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
         <translation>Del 0 al 5</translation>
@@ -385,7 +386,7 @@
         <translation>Haz clic aquí para elegir los números del 0 al 5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 10</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 10</translation>
@@ -397,7 +398,7 @@
         <translation>Haz clic aquí para elegir los números del 0 al 10.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 12</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 12</translation>
@@ -409,7 +410,7 @@
         <translation>Haz clic aquí para elegir los números del 0 al 12.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 15</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 15</translation>
@@ -421,7 +422,7 @@
         <translation>Haz clic aquí para elegir los números del 0 al 15.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 20</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
         <translation>Del 0 al 20</translation>
@@ -433,7 +434,7 @@
         <translation>Haz clic aquí para elegir los números del 0 al 20.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Other : </source>
         <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
         <translation>Otro: </translation>
@@ -445,32 +446,32 @@
         <translation>Haz clic aquí para elegir tu propio número.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+6"/>
         <source>Other number</source>
         <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
         <translation>Otro número</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Escribe aquí otro NÚMERO.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>OK</source>
         <comment>range screen</comment>
         <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to enter your choice.</source>
         <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para confirmar tu elección.</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+6"/>
         <source>5 seconds</source>
         <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
         <translation>5</translation>
@@ -482,7 +483,7 @@
         <translation>Haz clic aquí para elegir 5 segundos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>10 seconds</source>
         <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>10</translation>
@@ -494,7 +495,7 @@
         <translation>Haz clic aquí para elegir 10 segundos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>15 seconds</source>
         <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>15</translation>
@@ -506,7 +507,7 @@
         <translation>Haz clic aquí para elegir 15 segundos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>30 seconds</source>
         <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>30</translation>
@@ -518,7 +519,7 @@
         <translation>Haz clic aquí para elegir 30 segundos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>45 seconds</source>
         <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>45</translation>
@@ -530,7 +531,7 @@
         <translation>Haz clic aquí para elegir 45 segundos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>60 seconds</source>
         <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>60</translation>
@@ -542,20 +543,20 @@
         <translation>Haz clic aquí para elegir 60 segundos.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+5"/>
         <source>OK</source>
         <comment>time screen</comment>
         <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to enter your TIME LIMIT.</source>
         <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para confirmar el TIEMPO LÍMITE.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Click Here To Send Your Answer</source>
         <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
         <translation>Haz clic aquí para enviar tu respuesta</translation>
@@ -567,66 +568,66 @@
         <translation>Envía la respuesta. La tecla Intro hace lo mismo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Exit</source>
         <comment>quiz screen: ends the quiz early</comment>
         <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to EXIT.</source>
         <comment>quiz screen: ends the quiz early</comment>
         <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
         <translation>Haz clic aquí para SALIR.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Print</source>
         <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to PRINT your results.</source>
         <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
         <translation>Haz clic aquí para IMPRIMIR tus resultados.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>OK</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+2"/>
         <source>Click here to EXIT.</source>
         <comment>results screen: leaves the results</comment>
         <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para SALIR.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>OK</source>
         <comment>closing screen</comment>
         <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to close Quorvel.</source>
         <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
         <translation>Haz clic aquí para cerrar Quorvel.</translation>
     </message>
     <message>
-        <location filename="../src/game/Setup.h" line="+2"/>
+        <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
         <translation>Has terminado.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/shell/GameShell.cpp" line="+14"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Error</translation>
@@ -638,7 +639,7 @@
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpText.cpp" line="+15"/>
+        <location filename="../src/form/HelpText.cpp" line="+15"/>
         <source>Quorvel (version 3.1)  - October 15, 1997</source>
         <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
         <translation>Quorvel (versión 3.1) – 15 de octubre de 1997</translation>
@@ -830,13 +831,13 @@
         <translation>¡Espero que disfrutes con Quorvel tanto como yo disfruté al crearlo!</translation>
     </message>
     <message>
-        <location filename="../src/ui/ScreenTable.cpp" line="+21"/>
+        <location filename="../src/form/Screens.cpp" line="+18"/>
         <source>Velquist Presents:</source>
         <extracomment>Window caption of the title screen.</extracomment>
         <translation>Velquist presenta:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Quorvel - Help</source>
         <extracomment>Window caption of the help screen.</extracomment>
         <translation>Quorvel - Ayuda</translation>
@@ -854,33 +855,33 @@
         <translation>Quorvel - Operaciones</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Quorvel - Number Range</source>
         <extracomment>Window caption of the range screen.</extracomment>
         <translation>Quorvel - Números</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Quorvel - Time Limit</source>
         <extracomment>Window caption of the time screen.</extracomment>
         <translation>Quorvel - Tiempo límite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Quorvel - Question #</source>
         <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
         <translation>Quorvel - Pregunta </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Quorvel - Results</source>
         <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
         <translation>Quorvel - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/ui/TForm1.cpp" line="+24"/>
+        <location filename="../src/form/Controls.cpp" line="+80"/>
         <source>Quorvel: point at a button to see what it does</source>
-        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 340 px at 11 px.</extracomment>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: pon el ratón sobre un botón para ver qué hace</translation>
     </message>
     <message>

@@ -28,7 +28,7 @@
         <translation>«%1» non è un numero intero valido</translation>
     </message>
     <message>
-        <location filename="../src/game/Setup.h" line="+31"/>
+        <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
         <translation>DEVI scegliere almeno un&apos;OPERAZIONE per giocare a Quorvel</translation>
@@ -70,7 +70,7 @@
         <translation>Hai finito!</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/shell/GameShell.cpp" line="+14"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Errore</translation>
@@ -246,19 +246,20 @@
         <translation>Voto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/FormControls.cpp" line="+123"/>
+        <location filename="../src/form/Controls.cpp" line="+42"/>
+        <location line="+2"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
         <translation>Immagine di Quorvel</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+6"/>
         <source>Quorvel</source>
         <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
         <translation>Quorvel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Version 3.1</source>
         <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
         <translation>Versione 3.1</translation>
@@ -276,31 +277,31 @@
         <translation>Scrivi il tuo nome:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Premi [INVIO] quando hai finito di scrivere il tuo nome.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Select the subjects for this session:</source>
         <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>Scegli le operazioni su cui allenarti:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>What numbers should we study?</source>
         <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>Con quali numeri ci alleniamo?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Time Limit for each answer:</source>
         <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
         <translation>Tempo per ogni risposta:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+25"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Grazie per aver giocato a Quorvel!</translation>
@@ -312,53 +313,53 @@
         <translation>Inizia</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to START</source>
         <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
         <translation>Clicca qui per INIZIARE</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>Help</source>
         <comment>title screen button</comment>
         <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here for HELP.</source>
         <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
         <translation>Clicca qui per avere AIUTO.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>Exit</source>
         <comment>title screen: ends the program</comment>
         <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to EXIT</source>
         <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
         <translation>Clicca qui per USCIRE</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+4"/>
         <source>Help</source>
         <comment>the instructions&apos; field</comment>
         <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
         <translation>Istruzioni</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Exit</source>
         <comment>help screen: back to the title screen</comment>
         <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
         <translation>Addizione (+)</translation>
@@ -370,7 +371,7 @@
         <translation>Clicca qui per scegliere l&apos;addizione.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
         <translation>Sottrazione (-)</translation>
@@ -382,7 +383,7 @@
         <translation>Clicca qui per scegliere la sottrazione.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
         <translation>Moltiplicazione (x)</translation>
@@ -394,7 +395,7 @@
         <translation>Clicca qui per scegliere la moltiplicazione.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
         <translation>Divisione (÷)</translation>
@@ -406,20 +407,20 @@
         <translation>Clicca qui per scegliere la divisione.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+4"/>
         <source>OK</source>
         <comment>subjects screen</comment>
         <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to enter your SUBJECT(S).</source>
         <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
         <translation>Clicca qui per confermare le OPERAZIONI.</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
         <translation>Numeri da 0 a 5</translation>
@@ -431,7 +432,7 @@
         <translation>Clicca qui per scegliere i numeri da 0 a 5.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 10</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
         <translation>Numeri da 0 a 10</translation>
@@ -443,7 +444,7 @@
         <translation>Clicca qui per scegliere i numeri da 0 a 10.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 12</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
         <translation>Numeri da 0 a 12</translation>
@@ -455,7 +456,7 @@
         <translation>Clicca qui per scegliere i numeri da 0 a 12.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 15</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
         <translation>Numeri da 0 a 15</translation>
@@ -467,7 +468,7 @@
         <translation>Clicca qui per scegliere i numeri da 0 a 15.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers 0 - 20</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
         <translation>Numeri da 0 a 20</translation>
@@ -479,7 +480,7 @@
         <translation>Clicca qui per scegliere i numeri da 0 a 20.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Other : </source>
         <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
         <translation>Altro: </translation>
@@ -491,32 +492,32 @@
         <translation>Clicca qui per scegliere un numero a piacere.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+6"/>
         <source>Other number</source>
         <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
         <translation>Altro numero</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-2"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Scrivi qui un altro NUMERO.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>OK</source>
         <comment>range screen</comment>
         <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+2"/>
         <source>Click here to enter your choice.</source>
         <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
         <translation>Clicca qui per confermare la tua scelta.</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+6"/>
         <source>5 seconds</source>
         <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
         <translation>5 secondi</translation>
@@ -528,7 +529,7 @@
         <translation>Clicca qui per scegliere 5 secondi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>10 seconds</source>
         <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>10 secondi</translation>
@@ -540,7 +541,7 @@
         <translation>Clicca qui per scegliere 10 secondi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>15 seconds</source>
         <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>15 secondi</translation>
@@ -552,7 +553,7 @@
         <translation>Clicca qui per scegliere 15 secondi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>30 seconds</source>
         <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>30 secondi</translation>
@@ -564,7 +565,7 @@
         <translation>Clicca qui per scegliere 30 secondi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>45 seconds</source>
         <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>45 secondi</translation>
@@ -576,7 +577,7 @@
         <translation>Clicca qui per scegliere 45 secondi.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>60 seconds</source>
         <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
         <translation>60 secondi</translation>
@@ -588,20 +589,20 @@
         <translation>Clicca qui per scegliere 60 secondi.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+5"/>
         <source>OK</source>
         <comment>time screen</comment>
         <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to enter your TIME LIMIT.</source>
         <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
         <translation>Clicca qui per confermare il TEMPO LIMITE.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Click Here To Send Your Answer</source>
         <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
         <translation>Clicca qui per inviare la risposta</translation>
@@ -613,60 +614,60 @@
         <translation>Invia la risposta; puoi usare anche il tasto Invio.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Exit</source>
         <comment>quiz screen: ends the quiz early</comment>
         <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to EXIT.</source>
         <comment>quiz screen: ends the quiz early</comment>
         <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
         <translation>Clicca qui per USCIRE.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>Print</source>
         <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
         <translation>Stampa</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to PRINT your results.</source>
         <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
         <translation>Clicca qui per STAMPARE i tuoi risultati.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>OK</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="+2"/>
         <source>Click here to EXIT.</source>
         <comment>results screen: leaves the results</comment>
         <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
         <translation>Clicca qui per USCIRE.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
         <source>OK</source>
         <comment>closing screen</comment>
         <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+2"/>
         <source>Click here to close Quorvel.</source>
         <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
         <translation>Clicca qui per chiudere Quorvel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/HelpText.cpp" line="+15"/>
+        <location filename="../src/form/HelpText.cpp" line="+15"/>
         <source>Quorvel (version 3.1)  - October 15, 1997</source>
         <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
         <translation>Quorvel (versione 3.1) - 15 ottobre 1997</translation>
@@ -858,13 +859,13 @@
         <translation>Spero che usare Quorvel ti piaccia quanto a me è piaciuto crearlo!</translation>
     </message>
     <message>
-        <location filename="../src/ui/ScreenTable.cpp" line="+21"/>
+        <location filename="../src/form/Screens.cpp" line="+18"/>
         <source>Velquist Presents:</source>
         <extracomment>Window caption of the title screen.</extracomment>
         <translation>Velquist presenta:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Quorvel - Help</source>
         <extracomment>Window caption of the help screen.</extracomment>
         <translation>Quorvel - Aiuto</translation>
@@ -882,33 +883,33 @@
         <translation>Quorvel - Operazioni</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Quorvel - Number Range</source>
         <extracomment>Window caption of the range screen.</extracomment>
         <translation>Quorvel - Numeri</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Quorvel - Time Limit</source>
         <extracomment>Window caption of the time screen.</extracomment>
         <translation>Quorvel - Tempo limite</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Quorvel - Question #</source>
         <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
         <translation>Quorvel - Domanda n. </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-15"/>
         <source>Quorvel - Results</source>
         <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
         <translation>Quorvel - Risultati</translation>
     </message>
     <message>
-        <location filename="../src/ui/TForm1.cpp" line="+24"/>
+        <location filename="../src/form/Controls.cpp" line="+80"/>
         <source>Quorvel: point at a button to see what it does</source>
-        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 340 px at 11 px.</extracomment>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: passa col mouse su un pulsante per vedere a cosa serve</translation>
     </message>
     <message>

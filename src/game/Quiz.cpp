@@ -3,9 +3,11 @@
 
 #include "Quiz.h"
 
+#include "Messages.h"
 #include "Scoring.h"
 #include "Setup.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -20,6 +22,23 @@ SetupOutcome refused(const Translatable& message)
     return {Notice{MessageKind::Error, message}, false, false};
 }
 
+const char* nameOf(QuizPhase phase)
+{
+    switch (phase) {
+    case QuizPhase::Naming:
+        return "while the name is typed";
+    case QuizPhase::Setup:
+        return "during setup";
+    case QuizPhase::Asking:
+        return "during the quiz";
+    case QuizPhase::Finished:
+        return "after the hundredth answer";
+    case QuizPhase::Over:
+        return "after the quiz";
+    }
+    return "";
+}
+
 } // namespace
 
 TimeOfDay deadlineAfter(const TimeOfDay& shownAt, int timeLimitSeconds)
@@ -32,15 +51,28 @@ Quiz::Quiz(TSessionState& session, const Clock& clock, CharacterStarts character
 {
 }
 
+void Quiz::allowedIn(std::initializer_list<QuizPhase> phases, const char* call) const
+{
+    for (const QuizPhase phase : phases) {
+        if (phase == m_phase)
+            return;
+    }
+    throw QuizPhaseError(std::string(call) + " is not allowed " + nameOf(m_phase));
+}
+
 EntryStep Quiz::typeName(std::string_view character)
 {
+    allowedIn({QuizPhase::Naming}, "typing a name");
     EntryStep step = enterCharacter(m_session.PlayerName, character, kNameEntry, m_characters);
     m_session.PlayerName = step.buffer;
+    if (step.accepted)
+        m_phase = QuizPhase::Setup;
     return step;
 }
 
 EntryStep Quiz::typeAnswer(std::string_view character)
 {
+    allowedIn({QuizPhase::Asking}, "typing an answer");
     EntryStep step = enterCharacter(m_session.AnswerText, character, kAnswerEntry, m_characters);
     m_session.AnswerText = step.buffer;
     return step;
@@ -48,16 +80,18 @@ EntryStep Quiz::typeAnswer(std::string_view character)
 
 SetupOutcome Quiz::chooseSubjects(const std::array<bool, 4>& checked)
 {
+    allowedIn({QuizPhase::Setup}, "choosing subjects");
     m_session.SubjectMask = subjectMaskOf(checked);
     if (m_session.SubjectMask == 0)
-        return refused(quiz_messages::kNoSubject);
+        return refused(messages::kNoSubject);
     return {std::nullopt, true, false};
 }
 
-SetupOutcome Quiz::chooseRange(std::optional<std::size_t> preset, bool otherChosen, std::string_view otherText)
+SetupOutcome Quiz::chooseRange(std::optional<std::int32_t> presetRange, bool otherChosen, std::string_view otherText)
 {
-    if (preset)
-        m_session.NumberRange = kPresetRanges.at(*preset);
+    allowedIn({QuizPhase::Setup}, "choosing a range");
+    if (presetRange)
+        m_session.NumberRange = *presetRange;
     if (otherChosen) {
         if (otherText.empty()) {
             m_session.NumberRange = 0;
@@ -65,45 +99,67 @@ SetupOutcome Quiz::chooseRange(std::optional<std::size_t> preset, bool otherChos
             m_session.NumberRange = *range;
         } else {
             // The text is refused and emptied; no other check follows.
-            return {Notice{MessageKind::Error, quiz_messages::kBadNumber}, false, true};
+            return {Notice{MessageKind::Error, messages::kBadNumber}, false, true};
         }
     }
-    if (!preset && !otherChosen)
-        return refused(quiz_messages::kNoRange);
+    if (!presetRange && !otherChosen)
+        return refused(messages::kNoRange);
     if (otherChosen && otherText.empty())
-        return refused(quiz_messages::kNoNumber);
+        return refused(messages::kNoNumber);
     return {std::nullopt, true, false};
 }
 
-SetupOutcome Quiz::chooseTime(std::optional<std::size_t> timeBox)
+SetupOutcome Quiz::chooseTime(std::optional<std::int32_t> seconds)
 {
-    if (!timeBox)
-        return refused(quiz_messages::kNoTime);
-    m_session.TimeLimit = kTimeLimits.at(*timeBox);
+    allowedIn({QuizPhase::Setup}, "choosing a time limit");
+    if (!seconds)
+        return refused(messages::kNoTime);
+    m_session.TimeLimit = *seconds;
     m_session.QuestionNo = 1;
     m_session.Score = 100;
     m_session.CorrectCount = 0;
     m_session.WrongCount = 0;
     m_session.Grade = "N";
-    return {Notice{MessageKind::Information, quiz_messages::kReady}, true, false};
+    m_phase = QuizPhase::Asking;
+    return {Notice{MessageKind::Information, messages::kReady}, true, false};
 }
 
 QuestionOutcome Quiz::nextQuestion()
 {
+    allowedIn({QuizPhase::Asking}, "drawing a question");
     const Question question = drawQuestion(m_random, m_session.SubjectMask, m_session.NumberRange,
                                            [this] { return timeOfDay(m_clock.utcTime()); });
     m_session.FirstOperand = question.FirstOperand;
     m_session.SecondOperand = question.SecondOperand;
     m_session.Operator = question.Operator;
+    m_questionDrawn = true;
     return {questionText(question), deadlineAfter(timeOfDay(m_clock.localTime()), m_session.TimeLimit)};
 }
 
-AnswerOutcome Quiz::checkAnswer()
+std::optional<AnswerOutcome> Quiz::checkAnswer()
+{
+    allowedIn({QuizPhase::Asking}, "checking an answer");
+    if (!m_questionDrawn)
+        throw QuizPhaseError("checking an answer is not allowed before a question is drawn");
+    if (!hasAnswer())
+        return std::nullopt;
+    // An answer that is not a whole number raises its error here, before anything counts.
+    return judge(TextToInteger(m_session.AnswerText));
+}
+
+AnswerOutcome Quiz::timeOut()
+{
+    allowedIn({QuizPhase::Asking}, "a time-out");
+    if (!m_questionDrawn)
+        throw QuizPhaseError("a time-out is not allowed before a question is drawn");
+    m_session.AnswerText = "-1";
+    return judge(-1);
+}
+
+AnswerOutcome Quiz::judge(std::int32_t given)
 {
     const Question shown{m_session.FirstOperand, m_session.SecondOperand, m_session.Operator};
     const Text answer = m_session.AnswerText;
-    // An answer that is not a whole number raises its error here, before anything counts.
-    const std::int32_t given = TextToInteger(answer);
 
     AnswerOutcome outcome;
     outcome.right = given == expectedResult(shown);
@@ -117,19 +173,18 @@ AnswerOutcome Quiz::checkAnswer()
     // The wrong-answer sound comes before the log is written, the right-answer sound after
     // it and after the question number has moved on.
     outcome.mark = outcome.right ? "" : "x";
-    outcome.sound = outcome.right ? BeepKind::Default : BeepKind::Exclamation;
-    outcome.soundBeforeLog = !outcome.right;
-    if (outcome.soundBeforeLog)
-        m_play(outcome.sound);
+    if (!outcome.right)
+        m_play(BeepKind::Exclamation);
     Data(answer, outcome.mark);
     m_session.QuestionNo += 1;
-    if (!outcome.soundBeforeLog)
-        m_play(outcome.sound);
+    if (outcome.right)
+        m_play(BeepKind::Default);
 
     m_session.AnswerText.clear();
+    m_questionDrawn = false;
     outcome.finished = m_session.QuestionNo > kQuestionCount;
     if (outcome.finished)
-        outcome.box = Notice{MessageKind::Custom, quiz_messages::kFinished};
+        m_phase = QuizPhase::Finished;
     return outcome;
 }
 
@@ -141,12 +196,9 @@ void Quiz::Data(const Text& answer, const Text& mark)
     m_session.AnswerLog[i] = answer;
 }
 
-void Quiz::timeOut()
+void Quiz::finish(const ResultMessage& message)
 {
-    m_session.AnswerText = "-1";
-}
-
-void Quiz::keepResultMessage(std::optional<Text> message)
-{
-    m_session.ResultMessage = std::move(message).value_or(Text());
+    allowedIn({QuizPhase::Asking, QuizPhase::Finished}, "ending the quiz");
+    m_session.ResultMessage = message(m_session.Grade, m_session.PlayerName).value_or(Text());
+    m_phase = QuizPhase::Over;
 }

@@ -6,27 +6,27 @@
 #include "core/Text.h"
 
 #include <array>
-#include <cassert>
+#include <stdexcept>
 #include <cstdint>
 #include <string>
 
 inline constexpr int kQuestionCount = 100;
 
-// One text per question, indexed by question number 1 to 100.
+// One text per question, indexed by question number 1 to 100. A number outside that range is
+// refused with std::out_of_range in every build.
 class QuestionTexts {
 public:
-    Text& operator[](int questionNo)
-    {
-        assert(questionNo >= 1 && questionNo <= kQuestionCount);
-        return m_entries[static_cast<std::size_t>(questionNo - 1)];
-    }
-    const Text& operator[](int questionNo) const
-    {
-        assert(questionNo >= 1 && questionNo <= kQuestionCount);
-        return m_entries[static_cast<std::size_t>(questionNo - 1)];
-    }
+    Text& operator[](int questionNo) { return m_entries.at(index(questionNo)); }
+    const Text& operator[](int questionNo) const { return m_entries.at(index(questionNo)); }
 
 private:
+    static std::size_t index(int questionNo)
+    {
+        if (questionNo < 1 || questionNo > kQuestionCount)
+            throw std::out_of_range("question number " + std::to_string(questionNo) + " is outside 1 to 100");
+        return static_cast<std::size_t>(questionNo - 1);
+    }
+
     std::array<Text, kQuestionCount> m_entries{};
 };
 

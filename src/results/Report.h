@@ -22,3 +22,21 @@ struct PrintItem {
 // the grade message below them. The header and the summary are in the language of the
 // translation; questions, answers and marks never change.
 std::vector<PrintItem> BuildReport(const TSessionState& session, const Translator& translate = keepEnglish);
+
+// The report's type size, in points.
+inline constexpr int kReportFontSize = 15;
+
+// Prints the report through a print job (beginDoc, newPage, setFontSize, textOut, endDoc).
+// The page the job opens is left blank: the report goes on the second page. A job that cannot
+// start raises its error before anything is drawn; one that fails during the job raises it
+// when the page or the job ends.
+template <class PrintJob>
+void printReport(PrintJob& job, const std::vector<PrintItem>& items)
+{
+    job.beginDoc();
+    job.newPage();
+    job.setFontSize(kReportFontSize);
+    for (const PrintItem& item : items)
+        job.textOut(item.x, item.y, item.text);
+    job.endDoc();
+}

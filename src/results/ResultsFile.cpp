@@ -8,14 +8,27 @@
 
 #include <string>
 
-void saveResultsFile(const TSessionState& session, const ProfileWrite& write)
+Text resultsFilePath(const TSessionState& session)
 {
-    const Text path = session.ResultsDir + Text(kResultsFileName);
+    return session.ResultsDir + Text(kResultsFileName);
+}
+
+std::vector<ProfileEntry> resultsFileEntries(const TSessionState& session)
+{
+    std::vector<ProfileEntry> entries;
     const int answered = session.QuestionNo - 1;
     for (int n = 1; n <= answered; ++n) {
         const std::string number = std::to_string(n);
-        write("RESULTS", "Question" + number, toWindows1252(session.QuestionLog[n]), path);
-        write("RESULTS", "Answer" + number, toWindows1252(session.AnswerLog[n]), path);
-        write("RESULTS", "Check" + number, toWindows1252(session.CheckLog[n]), path);
+        entries.push_back({"RESULTS", "Question" + number, toWindows1252(session.QuestionLog[n])});
+        entries.push_back({"RESULTS", "Answer" + number, toWindows1252(session.AnswerLog[n])});
+        entries.push_back({"RESULTS", "Check" + number, toWindows1252(session.CheckLog[n])});
     }
+    return entries;
+}
+
+void saveResultsFile(const TSessionState& session, const ProfileWrite& write)
+{
+    const Text path = resultsFilePath(session);
+    for (const ProfileEntry& entry : resultsFileEntries(session))
+        write(entry.section, entry.key, entry.value, path);
 }

@@ -6,12 +6,29 @@
 #include "game/SessionState.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Writes one key of an INI file: (section, key, value, path). Section, key and value are the
 // file's own bytes.
 using ProfileWrite =
     std::function<void(std::string_view section, std::string_view key, std::string_view value, const Text& path)>;
+
+// One key of the results file, in the file's own bytes (Windows-1252).
+struct ProfileEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+    bool operator==(const ProfileEntry&) const = default;
+};
+
+// Where the results file goes: its folder and its name.
+Text resultsFilePath(const TSessionState& session);
+
+// Every key of the results file in the order they are written: Question<n>, Answer<n>,
+// Check<n> for n = 1 to QuestionNo - 1, in section RESULTS. None when no question was answered.
+std::vector<ProfileEntry> resultsFileEntries(const TSessionState& session);
 
 // Writes every answered question to the results file in its folder, one key at a
 // time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.

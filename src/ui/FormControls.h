@@ -6,10 +6,19 @@
 #include "Controls.h"
 #include "components/Alarm.h"
 #include "components/Nstatln.h"
+#include "form/Controls.h"
 
-// Every control and component of the window, by name, screen by screen. The window creates
-// all of them at once and owns them; tests reach them through TForm1::controls().
+#include <QFont>
+
+#include <functional>
+
+// Every control and component of the window, by name, screen by screen, as the Qt widget
+// that draws it. The window creates all of them at once from the form and owns them; tests
+// reach them through TForm1::controls().
 struct FormControls {
+    // Gives each name the widget made for its control.
+    void bindNames(const std::function<QWidget*(ControlId)>& widget);
+
     // Shown on every screen.
     TImage* Image1 = nullptr;
     TImage* Image2 = nullptr;
@@ -79,3 +88,6 @@ struct FormControls {
     // Without a place on the screen: the answer's deadline.
     TAlarm* Alarm1 = nullptr;
 };
+
+// The Qt font of a font look.
+QFont fontOf(const look::FontLook& look);

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-CornerPictures cornerPictures(qreal devicePixelRatio)
+CornerPictures cornerPictures(const char* name, qreal devicePixelRatio)
 {
     const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 3);
-    QImage picture(scale == 1 ? QStringLiteral(":/quorvel/corner.png")
-                              : QStringLiteral(":/quorvel/corner@%1x.png").arg(scale));
+    const QString path = QStringLiteral(":/quorvel/%1").arg(QString::fromLatin1(name));
+    QImage picture(scale == 1 ? path + QStringLiteral(".png") : path + QStringLiteral("@%1x.png").arg(scale));
     picture.setDevicePixelRatio(scale);
     QImage mirror = picture.mirrored(true, false);
     mirror.setDevicePixelRatio(scale);

@@ -13,9 +13,9 @@ struct CornerPictures {
     QPixmap right; // the left one mirrored, pixel for pixel
 };
 
-// The pictures drawn for a screen of this device pixel ratio: from the bitmap made at 1, 2
+// The pictures drawn for a screen of this device pixel ratio, from the picture of that name: from the bitmap made at 1, 2
 // or 3 times the size, the smallest that is not coarser than the screen.
-CornerPictures cornerPictures(qreal devicePixelRatio);
+CornerPictures cornerPictures(const char* name, qreal devicePixelRatio);
 
 // The icon at every size it is drawn at; Qt picks the one for the screen.
 QIcon quorvelIcon();

@@ -3,67 +3,77 @@
 
 #include "TForm1.h"
 
-#include "FormLook.h"
 #include "Pictures.h"
-#include "core/ApplicationTitle.h"
-#include "game/Setup.h"
 #include "platform/Beeper.h"
 #include "platform/Characters.h"
-#include "platform/DefaultErrorBox.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Printer.h"
 #include "platform/ProgramExit.h"
 #include "platform/Translation.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPalette>
-#include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
-//: Status line, over the window's background and over controls without a hint of their own.
-//: Room: about 340 px at 11 px.
-const Translatable TForm1::kWindowHint = TRANSLATABLE("Quorvel", "Quorvel: point at a button to see what it does");
+const Translatable TForm1::kWindowHint = windowDescription().hint;
+
+namespace {
+
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+} // namespace
 
 TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(std::move(services)),
-      m_quiz(session, m_services.clock, platform::characterStarts,
-             [this](BeepKind kind) { m_services.beeper.MessageBeep(kind); })
+      m_services(std::move(services))
 {
-    setObjectName(QStringLiteral("Form1"));
-    setFixedSize(look::kWindowSize);
-    setWindowIcon(quorvelIcon());
-    setStatusTip(QString::fromStdString(platform::translateText(kWindowHint)));
-
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, look::kSlateBlue);
-    palette.setColor(QPalette::WindowText, look::kWindowFont.colour);
-    setPalette(palette);
-    setAutoFillBackground(true);
-    QFont font(QString::fromLatin1(look::kWindowFont.face));
-    font.setPixelSize(look::kWindowFont.pixels);
-    setFont(font);
-
+    applyWindowLook();
     createControls();
-    buildScreenTable();
-    for (Screen screen : kAllScreens) {
-        if (screen != Screen::Title)
-            leave(screen);
+    m_shell = std::make_unique<GameShell>(session, m_services.clock, platform::characterStarts,
+                                          platform::translateText, static_cast<EffectSink&>(*this));
+    for (const ControlDescription& control : formControls()) {
+        if (QWidget* made = widget(control.id); made && !showsAtStart(control))
+            made->hide();
     }
-    bindHandlers();
+    setCaption(m_shell->caption());
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    bindEvents();
 
     // Keys are routed in one place, whichever control holds the focus.
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 
-    enter(Screen::Title);
     Start->setFocus();
     // The opening caption is spoken with the window; the announcer starts after it.
     m_announcer = new Announcer(this, m_services.publishAccessibility);
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::applyWindowLook()
+{
+    const WindowDescription& window = windowDescription();
+    setObjectName(QString::fromLatin1(window.name));
+    setFixedSize(window.width, window.height);
+    setWindowIcon(quorvelIcon());
+    setStatusTip(QString::fromStdString(platform::translateText(window.hint)));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(window.colour.red, window.colour.green, window.colour.blue));
+    palette.setColor(QPalette::WindowText,
+                     QColor(window.font.colour.red, window.font.colour.green, window.font.colour.blue));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(fontOf(window.font));
+}
 
 void TForm1::showEvent(QShowEvent* event)
 {
@@ -76,53 +86,108 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::setCaption(const Text& caption)
+void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (caption == m_caption)
-        return;
-    m_caption = caption;
-    setWindowTitle(QString::fromStdString(caption));
-    // A screen reader speaks the title of a window that it sees open, not a new one.
-    if (m_announcer)
-        m_announcer->say(windowTitle());
+    QWidget::closeEvent(event);
+    handle(event::WindowClosed{});
+}
+
+void TForm1::bindEvents()
+{
+    for (const ControlDescription& control : formControls()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget(control.id));
+        if (!button)
+            continue;
+        const ControlId id = control.id;
+        // A check box or radio button reports its change before its click, as the platform does.
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, [this, id](bool checked) { handle(event::Changed{id, checked}); });
+        connect(button, &QAbstractButton::clicked, this, [this, id] { handle(event::Click{id}); });
+    }
+    connect(ONum, &QLineEdit::textEdited, this,
+            [this](const QString& text) { handle(event::Edited{ControlId::ONum, text.toStdString()}); });
+    Alarm1->OnAlarm = [this](TAlarm*, Text) { handle(event::AlarmRang{}); };
+}
+
+std::optional<ControlId> TForm1::controlOf(const QWidget* control) const
+{
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (control && m_widgets[i] == control)
+            return static_cast<ControlId>(i);
+    }
+    return std::nullopt;
 }
 
 const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
 {
-    return entry(screen).controls;
+    return m_screenWidgets.at(static_cast<std::size_t>(screen));
 }
 
-void showHandlerError(platform::MessageBoxes& boxes, const std::exception_ptr& error)
+namespace {
+
+// Whether the key types a character, as it does on the keyboards the game was made for:
+// letters, digits, punctuation, Space, control characters typed with Ctrl, and Enter,
+// Backspace and Escape. Delete, Insert, the arrows, Home, End, the page keys and the
+// function keys type none, whatever text the platform attaches to them (X11 gives Delete
+// the text "\x7f").
+bool yieldsCharacter(const QKeyEvent* key)
 {
-    platform::showDefaultErrorBox(boxes, error);
+    if (key->text().isEmpty())
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Escape:
+    case Qt::Key_unknown: // a symbol Qt has no key code for, such as a character of another script
+        return true;
+    default:
+        // Qt numbers the keys that have no symbol of their own from Key_Escape upwards.
+        return key->key() < Qt::Key_Escape;
+    }
 }
 
-void TForm1::showBox(const Notice& notice)
+event::Key::Kind kindOf(const QKeyEvent* key)
 {
-    const Text caption = notice.kind == MessageKind::Error         ? platform::translateText(quiz_messages::kErrorCaption)
-                         : notice.kind == MessageKind::Information ? platform::translateText(quiz_messages::kInformationCaption)
-                                                                   : Text(kApplicationTitle);
-    m_services.boxes.ShowMessageBox(notice.kind, caption, platform::translateText(notice.text));
+    using Kind = event::Key::Kind;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return Kind::Enter;
+    if (key->key() == Qt::Key_Escape)
+        return Kind::Escape;
+    if (!yieldsCharacter(key))
+        return Kind::Other;
+    return key->key() == Qt::Key_Space ? Kind::Space : Kind::Character;
 }
 
-void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)(QObject*))
+} // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    connect(control, &QAbstractButton::clicked, this,
-            [this, control, handler] { guarded([&] { (this->*handler)(control); }); });
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target = focused ? focused : this;
+    // A key that the focused control did not take travels up to its parents; it has
+    // been routed already when it first arrived.
+    if (watched != target)
+        return true;
+    return routeKeyPress(static_cast<QKeyEvent*>(event));
 }
 
-void TForm1::bindHandlers()
+bool TForm1::routeKeyPress(QKeyEvent* key)
 {
-    connectClick(Start, &TForm1::StartClick);
-    connectClick(HlpBtn, &TForm1::HlpBtnClick);
-    connectClick(Quit, &TForm1::QuitClick);
-    connectClick(ClsHlp, &TForm1::ClsHlpClick);
-    connectClick(BitBtn3, &TForm1::BitBtn3Click);
-    bindSetupHandlers();
-    bindQuizHandlers();
-    Alarm1->OnAlarm = [this](TAlarm* Sender, Text AlarmMessage) {
-        guarded([&] { AlarmDone(Sender, std::move(AlarmMessage)); });
-    };
+    const bool modified = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    return m_shell->handle(event::Key{kindOf(key), key->text().toStdString(), modified,
+                                      controlOf(QApplication::focusWidget())});
+}
+
+// A character composed with a dead key or committed by an input method arrives here, not
+// as a key press; text still being composed is not shown.
+void TForm1::inputMethodEvent(QInputMethodEvent* event)
+{
+    handle(event::Composed{event->commitString().toStdString()});
+    event->accept();
 }
 
 void TForm1::hideControl(QWidget* control)
@@ -135,68 +200,59 @@ void TForm1::hideControl(QWidget* control)
     control->hide();
 }
 
-void TForm1::showControls(std::initializer_list<QWidget*> controls)
+void TForm1::setCaption(const Text& caption)
 {
-    for (QWidget* control : controls)
-        control->show();
+    m_caption = caption;
+    setWindowTitle(QString::fromStdString(caption));
 }
 
-void TForm1::leave(Screen screen)
+void TForm1::apply(const Effect& effect)
 {
-    for (QWidget* control : screenControls(screen))
-        hideControl(control);
-}
-
-void TForm1::enter(Screen screen)
-{
-    m_screen = screen;
-    setCaption(screenCaption(screen));
-    for (QWidget* control : screenControls(screen))
-        control->show();
-    acceptComposedText(screen == Screen::Name || screen == Screen::Quiz);
-}
-
-Text TForm1::screenCaption(Screen screen) const
-{
-    Text caption = platform::translateText(entry(screen).caption);
-    if (screen == Screen::Quiz)
-        caption += std::to_string(session().QuestionNo);
-    return caption;
-}
-
-void TForm1::StartClick(QObject*)
-{
-    leave(Screen::Title);
-    enter(Screen::Name);
-}
-
-void TForm1::QuitClick(QObject*)
-{
-    m_services.exit.EndProgram();
-}
-
-void TForm1::BitBtn3Click(QObject*)
-{
-    m_services.exit.EndProgram();
-}
-
-void TForm1::testing(QObject*, Text& Key)
-{
-    const EntryStep step = m_quiz.typeName(Key);
-    Key = step.character;
-    if (step.accepted) {
-        leave(Screen::Name);
-        enter(Screen::Subjects);
-    }
-    Label4->setCaption(step.echo);
-    if (!step.accepted)
-        m_announcer->say(Label4->text());
-}
-
-void TForm1::testing2(QObject*, Text& Key)
-{
-    const EntryStep step = m_quiz.typeAnswer(Key);
-    Key = step.character;
-    Label6->setCaption(step.echo);
-    m_announcer->say(Label6->text());
+    std::visit(Overloaded{
+                   [this](const effect::Show& show) { widget(show.control)->show(); },
+                   [this](const effect::Hide& hide) { hideControl(widget(hide.control)); },
+                   [this](const effect::WindowCaption& caption) { setCaption(caption.caption); },
+                   [this](const effect::Caption& caption) {
+                       static_cast<TLabel*>(widget(caption.control))->setCaption(caption.caption);
+                   },
+                   [this](const effect::Width& width) {
+                       static_cast<TLabel*>(widget(width.control))->setLabelWidth(width.width);
+                   },
+                   [this](const effect::Check& check) {
+                       auto* button = static_cast<QAbstractButton*>(widget(check.control));
+                       const QSignalBlocker quiet(button);
+                       button->setChecked(check.checked);
+                   },
+                   [this](const effect::Enable& enable) { widget(enable.control)->setEnabled(enable.enabled); },
+                   [this](const effect::EditText& edit) {
+                       auto* field = static_cast<TEdit*>(widget(edit.control));
+                       const QSignalBlocker quiet(field);
+                       field->setText(QString::fromStdString(edit.text));
+                   },
+                   [this](const effect::ComposedText& composed) {
+                       setAttribute(Qt::WA_InputMethodEnabled, composed.accepted);
+                   },
+                   [this](const effect::Box& box) {
+                       m_services.boxes.ShowMessageBox(box.kind, box.caption, box.text);
+                       // The box is modal: it is closed when it returns.
+                       handle(event::BoxClosed{});
+                   },
+                   [this](const effect::Sound& sound) { m_services.beeper.MessageBeep(sound.kind); },
+                   [this](const effect::Announce& announce) {
+                       if (m_announcer)
+                           m_announcer->say(QString::fromStdString(announce.text));
+                   },
+                   [this](const effect::ArmAlarm& arm) {
+                       Alarm1->setTimeOfDay(arm.deadline.hour, arm.deadline.minute, arm.deadline.second);
+                       Alarm1->setEnabled(true);
+                   },
+                   [this](const effect::StopAlarm&) { Alarm1->setEnabled(false); },
+                   [this](const effect::WriteResults& results) {
+                       for (const ProfileEntry& entry : results.entries)
+                           m_services.writeProfile(entry.section, entry.key, entry.value, results.path);
+                   },
+                   [this](const effect::Print& print) { printReport(m_services.printer, print.items); },
+                   [this](const effect::EndProgram&) { m_services.exit.EndProgram(); },
+               },
+               effect);
 }

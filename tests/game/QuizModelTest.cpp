@@ -7,11 +7,13 @@
 
 #include "game/Quiz.h"
 #include "game/Scoring.h"
+#include "game/Messages.h"
 #include "game/Setup.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +51,8 @@ public:
     {
         typeName("ann\r");
         ASSERT_TRUE(quiz.chooseSubjects({true, true, true, true}).passed);
-        ASSERT_TRUE(quiz.chooseRange(4, false, "").passed);
-        ASSERT_TRUE(quiz.chooseTime(2).passed);
+        ASSERT_TRUE(quiz.chooseRange(20, false, "").passed);
+        ASSERT_TRUE(quiz.chooseTime(15).passed);
         question = quiz.nextQuestion();
     }
 
@@ -64,9 +66,9 @@ public:
     AnswerOutcome answer(const std::string& text, bool timesOut = false)
     {
         typeAnswer(text);
-        if (timesOut)
-            quiz.timeOut();
-        const AnswerOutcome outcome = quiz.checkAnswer();
+        const std::optional<AnswerOutcome> checked = timesOut ? quiz.timeOut() : quiz.checkAnswer();
+        EXPECT_TRUE(checked.has_value());
+        const AnswerOutcome outcome = checked.value_or(AnswerOutcome{});
         if (!outcome.finished)
             question = quiz.nextQuestion();
         return outcome;
@@ -96,7 +98,7 @@ TEST_F(QuizModel, setupRefusesEachScreenWithItsMessageInOrder)
     SetupOutcome subjects = quiz.chooseSubjects({false, false, false, false});
     ASSERT_TRUE(subjects.box);
     EXPECT_EQ(subjects.box->kind, MessageKind::Error);
-    EXPECT_STREQ(subjects.box->text.english, quiz_messages::kNoSubject.english);
+    EXPECT_STREQ(subjects.box->text.english, messages::kNoSubject.english);
     EXPECT_FALSE(subjects.passed);
     EXPECT_EQ(session.SubjectMask, 0);
     subjects = quiz.chooseSubjects({true, false, false, true});
@@ -107,19 +109,19 @@ TEST_F(QuizModel, setupRefusesEachScreenWithItsMessageInOrder)
     // One message per press, in the order the checks run.
     const struct {
         const char* name;
-        std::optional<std::size_t> preset;
+        std::optional<std::int32_t> preset;
         bool other;
         const char* text;
         const char* message; // null: passes
         bool emptied;
         int range;
     } ranges[] = {
-        {"nothing chosen", std::nullopt, false, "", quiz_messages::kNoRange.english, false, 0},
-        {"own number, none typed", std::nullopt, true, "", quiz_messages::kNoNumber.english, false, 0},
-        {"own number with a leading zero", std::nullopt, true, "07", quiz_messages::kBadNumber.english, true, 0},
-        {"own number in another script", std::nullopt, true, "٧", quiz_messages::kBadNumber.english, true, 0},
+        {"nothing chosen", std::nullopt, false, "", messages::kNoRange.english, false, 0},
+        {"own number, none typed", std::nullopt, true, "", messages::kNoNumber.english, false, 0},
+        {"own number with a leading zero", std::nullopt, true, "07", messages::kBadNumber.english, true, 0},
+        {"own number in another script", std::nullopt, true, "٧", messages::kBadNumber.english, true, 0},
         {"own number 99", std::nullopt, true, "99", nullptr, false, 99},
-        {"numbers 0 - 12", 2, false, "7", nullptr, false, 12},
+        {"numbers 0 - 12", 12, false, "7", nullptr, false, 12},
     };
     for (const auto& c : ranges) {
         const SetupOutcome outcome = quiz.chooseRange(c.preset, c.other, c.text);
@@ -137,12 +139,12 @@ TEST_F(QuizModel, setupRefusesEachScreenWithItsMessageInOrder)
 
     SetupOutcome time = quiz.chooseTime(std::nullopt);
     EXPECT_FALSE(time.passed);
-    EXPECT_STREQ(time.box->text.english, quiz_messages::kNoTime.english);
+    EXPECT_STREQ(time.box->text.english, messages::kNoTime.english);
     EXPECT_EQ(session.QuestionNo, 0);
-    time = quiz.chooseTime(1);
+    time = quiz.chooseTime(10);
     EXPECT_TRUE(time.passed);
     EXPECT_EQ(time.box->kind, MessageKind::Information);
-    EXPECT_STREQ(time.box->text.english, quiz_messages::kReady.english);
+    EXPECT_STREQ(time.box->text.english, messages::kReady.english);
     EXPECT_EQ(session.TimeLimit, 10);
     EXPECT_EQ(session.QuestionNo, 1);
     EXPECT_EQ(session.Score, 100);
@@ -172,7 +174,7 @@ TEST_F(QuizModel, aWholeGameOfAHundredQuestionsWithTimeOutsEndsWithTheFinishedBo
             ++right;
         }
         EXPECT_EQ(outcome.finished, i == 100);
-        EXPECT_EQ(outcome.box.has_value(), i == 100);
+        EXPECT_EQ(quiz.phase(), i == 100 ? QuizPhase::Finished : QuizPhase::Asking);
         EXPECT_EQ(session.CorrectCount + session.WrongCount, i);
         EXPECT_EQ(session.Score, session.CorrectCount * 100 / i);
         EXPECT_EQ(session.AnswerText, "");
@@ -201,17 +203,15 @@ TEST_F(QuizModel, theSoundComesBeforeTheLogForAWrongAnswerAndAfterItForARightOne
         bool right;
         const char* mark;
         BeepKind sound;
-        bool beforeLog;
         int loggedThen;
         int questionNoThen;
-    } expected[] = {{false, "x", BeepKind::Exclamation, true, 0, 1}, {true, "", BeepKind::Default, false, 2, 3}};
+    } expected[] = {{false, "x", BeepKind::Exclamation, 0, 1}, {true, "", BeepKind::Default, 2, 3}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto& e = expected[i];
         const AnswerOutcome outcome = answer(std::to_string(rightAnswer() + (e.right ? 0 : 1)));
         EXPECT_EQ(outcome.right, e.right) << i;
         EXPECT_EQ(outcome.mark, e.mark) << i;
-        EXPECT_EQ(outcome.sound, e.sound) << i;
-        EXPECT_EQ(outcome.soundBeforeLog, e.beforeLog) << i;
+        EXPECT_EQ(heard.at(i).kind, e.sound) << i;
         EXPECT_EQ(heard.at(i).loggedThen, e.loggedThen) << i;
         EXPECT_EQ(heard.at(i).questionNoThen, e.questionNoThen) << i;
     }
@@ -236,16 +236,91 @@ TEST_F(QuizModel, leavingEarlyKeepsWhatWasAnsweredAndTheMessage)
     startGame();
     for (int i = 0; i < 6; ++i)
         answer(std::to_string(i % 2 ? rightAnswer() + 1 : rightAnswer()));
-    quiz.keepResultMessage(Text("Try again, Ann. I know you can do better!"));
+    quiz.finish([](const Text& grade, const Text& name) {
+        return std::optional<Text>("Try again, " + name + ". I know you can do better! " + grade);
+    });
     EXPECT_EQ(session.QuestionNo, 7);
     EXPECT_EQ(session.CorrectCount, 3);
     EXPECT_EQ(session.WrongCount, 3);
     EXPECT_FALSE(session.QuestionLog[6].empty());
     EXPECT_TRUE(session.QuestionLog[7].empty());
-    EXPECT_EQ(session.ResultMessage, "Try again, Ann. I know you can do better!");
+    EXPECT_EQ(session.ResultMessage, "Try again, Ann. I know you can do better! F ");
+    EXPECT_EQ(quiz.phase(), QuizPhase::Over);
+}
 
-    quiz.keepResultMessage(std::nullopt); // no answer yet: no message
+TEST_F(QuizModel, leavingBeforeAnyAnswerKeepsNoMessage)
+{
+    startGame();
+    quiz.finish([](const Text&, const Text&) { return std::optional<Text>(); }); // grade "N": no message
     EXPECT_EQ(session.ResultMessage, "");
+}
+
+// Every call the phase does not allow is refused with an error, in every build, and changes
+// nothing: the front end cannot drive the rules into undefined behaviour.
+TEST(QuizPhases, refuseEveryCallTheirPhaseDoesNotAllow)
+{
+    const auto noMessage = [](const Text&, const Text&) { return std::optional<Text>(); };
+    struct Case {
+        const char* name;
+        std::function<void(Quiz&)> reach; // from a fresh quiz to the phase
+        std::function<void(Quiz&)> call;
+    };
+    const auto named = [](Quiz& quiz) {
+        for (const char key : std::string("ann\r"))
+            quiz.typeName(std::string(1, key));
+    };
+    const auto asking = [named](Quiz& quiz) {
+        named(quiz);
+        quiz.chooseSubjects({true, false, false, false});
+        quiz.chooseRange(10, false, "");
+        quiz.chooseTime(5);
+    };
+    const auto finished = [asking](Quiz& quiz) {
+        asking(quiz);
+        for (int i = 0; i < kQuestionCount; ++i) {
+            quiz.nextQuestion();
+            quiz.timeOut();
+        }
+    };
+    const Case cases[] = {
+        {"an answer before setup", named, [](Quiz& quiz) { quiz.typeAnswer("7"); }},
+        {"an answer checked before setup", named, [](Quiz& quiz) { quiz.checkAnswer(); }},
+        {"a question before setup", named, [](Quiz& quiz) { quiz.nextQuestion(); }},
+        {"setup before the name", [](Quiz&) {}, [](Quiz& quiz) { quiz.chooseSubjects({true, true, true, true}); }},
+        {"a check before the first question", asking, [](Quiz& quiz) { quiz.checkAnswer(); }},
+        {"a time-out before the first question", asking, [](Quiz& quiz) { quiz.timeOut(); }},
+        {"setup after the quiz has begun", asking, [](Quiz& quiz) { quiz.chooseTime(60); }},
+        {"a name after the quiz has begun", asking, [](Quiz& quiz) { quiz.typeName("x"); }},
+        {"a 101st answer", finished, [](Quiz& quiz) { quiz.timeOut(); }},
+        {"a 101st answer checked", finished, [](Quiz& quiz) { quiz.checkAnswer(); }},
+        {"a question after the end", finished, [](Quiz& quiz) { quiz.nextQuestion(); }},
+        {"typing after the end", finished, [](Quiz& quiz) { quiz.typeAnswer("1"); }},
+        {"the end twice", [finished, noMessage](Quiz& quiz) { finished(quiz); quiz.finish(noMessage); },
+         [noMessage](Quiz& quiz) { quiz.finish(noMessage); }},
+    };
+    for (const Case& c : cases) {
+        TSessionState session{};
+        SteppedClock clock;
+        Quiz quiz{session, clock, codePointStarts, [](BeepKind) {}};
+        c.reach(quiz);
+        const TSessionState before = session;
+        const QuizPhase phase = quiz.phase();
+        EXPECT_THROW(c.call(quiz), QuizPhaseError) << c.name;
+        EXPECT_EQ(quiz.phase(), phase) << c.name;
+        EXPECT_EQ(session.QuestionNo, before.QuestionNo) << c.name;
+        EXPECT_EQ(session.WrongCount + session.CorrectCount, before.WrongCount + before.CorrectCount) << c.name;
+        EXPECT_EQ(session.AnswerText, before.AnswerText) << c.name;
+    }
+}
+
+TEST(QuestionTexts, refuseANumberOutsideOneToAHundredInEveryBuild)
+{
+    QuestionTexts texts;
+    texts[1] = "first";
+    texts[100] = "last";
+    for (const int outside : {0, 101, -1})
+        EXPECT_THROW(texts[outside], std::out_of_range) << outside;
+    EXPECT_EQ(texts[1], "first");
 }
 
 TEST(Deadline, crossesMidnightLikeAnyOtherSecond)

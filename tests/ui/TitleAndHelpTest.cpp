@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/FormFixture.h"
-#include "ui/HelpText.h"
+#include "form/HelpText.h"
 #include "ui/Pictures.h"
 
 #include <QScrollBar>
@@ -140,7 +140,7 @@ TEST(Pictures, sharpScreensGetPicturesMadeAtTwiceAndThreeTimesTheSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
-        const CornerPictures pictures = cornerPictures(c.ratio);
+        const CornerPictures pictures = cornerPictures(windowDescription().cornerPicture, c.ratio);
         const QImage made(c.resource);
         ASSERT_EQ(made.size(), QSize(107, 55) * c.scale);
         EXPECT_EQ(pictures.left.devicePixelRatio(), c.scale);

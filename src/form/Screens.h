@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/Translate.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+enum class ControlId : std::size_t;
+
+// The nine screens of the window. A screen is the set of controls shown together with the
+// window's caption.
+enum class Screen : std::size_t { Title, Help, Name, Subjects, Range, Time, Quiz, Results, Closing };
+
+inline constexpr std::array kAllScreens = {
+    Screen::Title, Screen::Help, Screen::Name, Screen::Subjects, Screen::Range,
+    Screen::Time, Screen::Quiz, Screen::Results, Screen::Closing,
+};
+inline constexpr std::size_t kScreenCount = kAllScreens.size();
+
+// One screen: its caption, and the buttons that Enter and Escape press there. Which controls
+// it shows is said by each control (Controls.h).
+struct ScreenDescription {
+    Translatable caption;
+    std::optional<ControlId> defaultButton;
+    std::optional<ControlId> cancelButton;
+};
+
+const ScreenDescription& screenDescription(Screen screen);

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GameShell.h"
+
+#include "core/ApplicationTitle.h"
+#include "core/Error.h"
+
+#include <utility>
+
+namespace {
+
+//: Caption of the error boxes of the setup screens.
+constexpr Translatable kErrorCaption = TRANSLATABLE("Quorvel", "Error");
+//: Caption of the box "Click OKAY when you are ready to begin!".
+constexpr Translatable kInformationCaption = TRANSLATABLE("Quorvel", "Information");
+
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+} // namespace
+
+GameShell::GameShell(TSessionState& session, const Clock& clock, CharacterStarts characters, Translator translate,
+                     EffectSink& sink)
+    : m_session(session), m_translate(std::move(translate)), m_characters(characters), m_sink(sink),
+      m_quiz(session, clock, std::move(characters), [this](BeepKind kind) { send(effect::Sound{kind}); })
+{
+    // The window opens on the title screen with every control as the form describes it.
+    m_caption = screenCaption(Screen::Title);
+}
+
+bool GameShell::handle(const Event& event)
+{
+    if (m_ended)
+        return true;
+    bool taken = true;
+    std::visit(Overloaded{
+                   [this](const event::Click& click) {
+                       if (!m_boxOpen)
+                           guarded([&] { this->click(click.control); });
+                   },
+                   [this](const event::Changed& change) {
+                       // A change is the platform's own, so its state is kept even under a box.
+                       guarded([&] { changed(change.control, change.checked); });
+                   },
+                   [this](const event::Edited& edit) {
+                       if (edit.control == ControlId::ONum)
+                           m_otherNumber = edit.text;
+                   },
+                   [this, &taken](const event::Key& key) {
+                       if (!m_boxOpen)
+                           guarded([&] { taken = this->key(key); });
+                   },
+                   [this](const event::Composed& composed) {
+                       if (!m_boxOpen)
+                           guarded([&] { deliverText(composed.text); });
+                   },
+                   [this](const event::AlarmRang&) {
+                       if (m_alarmArmed)
+                           guarded([&] { AlarmDone(); });
+                   },
+                   [this](const event::BoxClosed&) { boxClosed(); },
+                   [this](const event::WindowClosed&) {
+                       // The program ends from any screen; nothing more is written.
+                       m_ended = true;
+                       send(effect::EndProgram{0});
+                   },
+               },
+               event);
+    return taken;
+}
+
+void GameShell::click(ControlId control)
+{
+    using enum ControlId;
+    switch (control) {
+    case Start:
+        return StartClick();
+    case HlpBtn:
+        return HlpBtnClick();
+    case ClsHlp:
+        return ClsHlpClick();
+    case Quit:
+        return QuitClick();
+    case BitBtn3:
+        return BitBtn3Click();
+    case SubBtn:
+        return SubBtnClick();
+    case NumBtn:
+        return NumBtnClick();
+    case TimeBtn:
+        return TimeBtnClick();
+    case NoBtn:
+        return NoBtnClick();
+    case ExtBtn:
+        return ExtBtnClick();
+    case ResBtn:
+        return ResBtnClick();
+    case PrtBtn:
+        return PrtBtnClick();
+    case CheckBox5:
+    case CheckBox6:
+    case CheckBox7:
+    case CheckBox8:
+    case CheckBox9:
+    case CheckBox10:
+        return TimeBoxClick(control);
+    default:
+        // Labels, pictures and the subject boxes have no click handler.
+        return;
+    }
+}
+
+void GameShell::changed(ControlId control, bool isChecked)
+{
+    m_checked[static_cast<std::size_t>(control)] = isChecked;
+    // A radio button's handler runs when it becomes the chosen one, by click, Space or arrows.
+    if (isChecked && controlDescription(control).kind == ControlKind::RadioButton)
+        RadioButtonClick(control);
+}
+
+void GameShell::boxClosed()
+{
+    if (!m_boxOpen)
+        return;
+    m_boxOpen = false;
+    if (auto then = std::exchange(m_afterBox, {}))
+        guarded(then);
+}
+
+void GameShell::setCaption(const Text& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    send(effect::WindowCaption{caption});
+    // A screen reader speaks the title of a window that it sees open, not a new one.
+    send(effect::Announce{caption});
+}
+
+void GameShell::setCaptionOf(ControlId control, const Text& caption)
+{
+    send(effect::Caption{control, caption});
+}
+
+void GameShell::setChecked(ControlId control, bool isChecked)
+{
+    m_checked[static_cast<std::size_t>(control)] = isChecked;
+    send(effect::Check{control, isChecked});
+}
+
+void GameShell::leave(Screen screen)
+{
+    for (const ControlId control : screenControls(screen))
+        send(effect::Hide{control});
+}
+
+void GameShell::enter(Screen screen)
+{
+    m_screen = screen;
+    setCaption(screenCaption(screen));
+    for (const ControlId control : screenControls(screen))
+        send(effect::Show{control});
+    send(effect::ComposedText{screen == Screen::Name || screen == Screen::Quiz});
+}
+
+Text GameShell::screenCaption(Screen screen) const
+{
+    Text caption = m_translate(screenDescription(screen).caption);
+    if (screen == Screen::Quiz)
+        caption += std::to_string(m_session.QuestionNo);
+    return caption;
+}
+
+void GameShell::showBox(MessageKind kind, const Text& text, std::function<void()> then)
+{
+    const Text caption = kind == MessageKind::Error         ? m_translate(kErrorCaption)
+                         : kind == MessageKind::Information ? m_translate(kInformationCaption)
+                                                            : Text(kApplicationTitle);
+    m_boxOpen = true;
+    m_afterBox = std::move(then);
+    send(effect::Box{kind, caption, text});
+}
+
+void GameShell::showBox(const Notice& notice, std::function<void()> then)
+{
+    showBox(notice.kind, m_translate(notice.text), std::move(then));
+}
+
+// The application's error box: the message followed by ".", the application's title as its
+// caption. An error of the game's own is shown with its format in the player's language.
+void GameShell::showError(const std::exception_ptr& error)
+{
+    Text message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const GameError& e) {
+        message = e.message(m_translate);
+    } catch (const std::exception& e) {
+        message = e.what();
+    }
+    m_boxOpen = true;
+    m_afterBox = {};
+    send(effect::Box{MessageKind::Error, kApplicationTitle, message + "."});
+}
+
+void GameShell::StartClick()
+{
+    leave(Screen::Title);
+    enter(Screen::Name);
+}
+
+void GameShell::HlpBtnClick()
+{
+    leave(Screen::Title);
+    enter(Screen::Help);
+}
+
+void GameShell::ClsHlpClick()
+{
+    // The title screen comes back as at start, except that the window, not Start, holds
+    // the focus; Enter still presses Start as the default button.
+    leave(Screen::Help);
+    enter(Screen::Title);
+}
+
+void GameShell::QuitClick()
+{
+    send(effect::EndProgram{0});
+}
+
+void GameShell::BitBtn3Click()
+{
+    send(effect::EndProgram{0});
+}

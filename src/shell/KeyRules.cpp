@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window's key rules, in one place, for every key press on the window or on any of its
+// controls; the first rule that applies takes the key:
+//   1. Enter presses the focused push button, else the screen's default button;
+//   2. Escape presses the screen's cancel button;
+//   3. Tab, arrows and other keys without a character serve the focused control;
+//   4. Space presses, toggles or chooses the focused button, box or radio button;
+//   5. any other character (and Enter or Escape left over) goes to ONum when it has the
+//      focus, else to the entry routine of the name or quiz screen, else nowhere.
+// A key the shell does not take is the platform's, for the focused control.
+
+#include "GameShell.h"
+
+namespace {
+
+// Enter, Escape and Backspace reach an entry routine as the characters they type.
+Text typedText(const event::Key& key)
+{
+    switch (key.kind) {
+    case event::Key::Kind::Enter:
+        return "\r";
+    case event::Key::Kind::Escape:
+        return "\x1b";
+    case event::Key::Kind::Space:
+        return key.text.empty() ? Text(" ") : key.text;
+    case event::Key::Kind::Character:
+    case event::Key::Kind::Other:
+        return key.text;
+    }
+    return key.text;
+}
+
+bool takesSpace(ControlId control)
+{
+    const ControlKind kind = controlDescription(control).kind;
+    return isPushButton(control) || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+} // namespace
+
+bool GameShell::key(const event::Key& key)
+{
+    using Kind = event::Key::Kind;
+    const ScreenDescription& screen = screenDescription(m_screen);
+
+    if (key.kind == Kind::Enter && !key.shiftCtrlOrAlt) {
+        if (key.focused && isPushButton(*key.focused)) {
+            click(*key.focused);
+            return true;
+        }
+        if (screen.defaultButton) {
+            click(*screen.defaultButton);
+            return true;
+        }
+    }
+    if (key.kind == Kind::Escape && !key.shiftCtrlOrAlt && screen.cancelButton) {
+        click(*screen.cancelButton);
+        return true;
+    }
+    if (key.kind == Kind::Other)
+        return false;
+    if (key.kind == Kind::Space && key.focused && takesSpace(*key.focused))
+        return false;
+    if (key.focused == ControlId::ONum)
+        return false;
+
+    deliverText(typedText(key));
+    return true;
+}
+
+// Text from the keyboard reaches the entry routine one character at a time, as a reader
+// sees characters: a letter with its accents or an emoji with its modifiers is one.
+void GameShell::deliverText(const Text& text)
+{
+    if (m_screen != Screen::Name && m_screen != Screen::Quiz)
+        return;
+    const std::vector<std::size_t> starts = m_characters(text);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        const Text character = text.substr(starts[i], end - starts[i]);
+        // Each character is a key press of its own: a screen change or an error ends only it.
+        guarded([&] {
+            if (m_screen == Screen::Name)
+                testing(character);
+            else if (m_screen == Screen::Quiz)
+                testing2(character);
+        });
+    }
+}
