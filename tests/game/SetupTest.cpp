@@ -15,6 +15,25 @@ TEST(SubjectMask, addsTheBitsOfTheCheckedBoxes)
     EXPECT_EQ(subjectMaskOf({false, true, true, false}), 6);
 }
 
+// One box at a time, so that two subjects trading places cannot pass: the boxes in their
+// order on screen stand for addition (1), subtraction (2), multiplication (4), division (8).
+TEST(SubjectMask, eachBoxAloneGivesItsOwnSubject)
+{
+    const struct {
+        std::array<bool, 4> checked;
+        std::int32_t mask;
+    } cases[] = {
+        {{true, false, false, false}, 1},
+        {{false, true, false, false}, 2},
+        {{false, false, true, false}, 4},
+        {{false, false, false, true}, 8},
+        {{true, true, false, false}, 3},
+        {{false, false, true, true}, 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(subjectMaskOf(c.checked), c.mask) << c.mask;
+}
+
 TEST(RangeText, acceptsExactlyTheHundredTexts0To99)
 {
     for (int n = 0; n <= 99; ++n)
