@@ -627,7 +627,7 @@
         <translation>Geschafft! Du hast alle Fragen beantwortet.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+14"/>
+        <location filename="../src/shell/GameShell.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Fehler</translation>

@@ -627,7 +627,7 @@
         <translation>Has terminado.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+14"/>
+        <location filename="../src/shell/GameShell.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Error</translation>

@@ -627,7 +627,7 @@
         <translation>Tu as terminé&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+14"/>
+        <location filename="../src/shell/GameShell.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Erreur</translation>

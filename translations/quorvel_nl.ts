@@ -70,7 +70,7 @@
         <translation>Klaar! Je hebt alle vragen gehad.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+14"/>
+        <location filename="../src/shell/GameShell.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Fout</translation>

@@ -70,7 +70,7 @@
         <translation>Готово! Все вопросы позади.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+14"/>
+        <location filename="../src/shell/GameShell.cpp" line="+15"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Ошибка</translation>

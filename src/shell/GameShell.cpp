@@ -4,6 +4,7 @@
 #include "GameShell.h"
 
 #include "core/ApplicationTitle.h"
+#include "core/Overloaded.h"
 #include "core/Error.h"
 
 #include <utility>
@@ -15,12 +16,6 @@ constexpr Translatable kErrorCaption = TRANSLATABLE("Quorvel", "Error");
 //: Caption of the box "Click OKAY when you are ready to begin!".
 constexpr Translatable kInformationCaption = TRANSLATABLE("Quorvel", "Information");
 
-template <class... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-template <class... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 } // namespace
 
@@ -29,7 +24,7 @@ GameShell::GameShell(TSessionState& session, const Clock& clock, CharacterStarts
     : m_session(session), m_translate(std::move(translate)), m_characters(characters), m_sink(sink),
       m_quiz(session, clock, std::move(characters), [this](BeepKind kind) { send(effect::Sound{kind}); })
 {
-    // The window opens on the title screen with every control as the form describes it.
+    // A window starts on the title screen, and so does the shell: its caption is known from here.
     m_caption = screenCaption(Screen::Title);
 }
 

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "Pictures.h"
+#include "core/Overloaded.h"
 #include "platform/Beeper.h"
 #include "platform/Characters.h"
 #include "platform/MessageBoxes.h"
@@ -20,17 +21,6 @@
 #include <QWindow>
 
 const Translatable TForm1::kWindowHint = windowDescription().hint;
-
-namespace {
-
-template <class... Visitors>
-struct Overloaded : Visitors... {
-    using Visitors::operator()...;
-};
-template <class... Visitors>
-Overloaded(Visitors...) -> Overloaded<Visitors...>;
-
-} // namespace
 
 TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
