@@ -109,7 +109,7 @@ void WholeGameThroughTheWindow(benchmark::State& state)
 
         QTest::mouseClick(form.controls().TimeBtn, Qt::LeftButton);
         while (session.QuestionNo <= 100) {
-            const int right = expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+            const int right = expectedResult(questionIn(session));
             QTest::keyClicks(&form, QString::number(right) + QLatin1Char('\r'));
             QApplication::processEvents(); // every screen update is painted
         }

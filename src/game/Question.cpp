@@ -3,23 +3,26 @@
 
 #include "Question.h"
 
-#include "Subjects.h"
-
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 // For each mask of two or more subjects: the number a of equally likely values and the
-// operator that each value 1..a selects.
+// operation that each value 1..a selects.
 struct OperationChoice {
     std::int32_t values;
-    std::array<const char*, 8> byValue;
+    std::array<Subject, 8> byValue;
 };
 
 const OperationChoice* operationChoiceFor(std::int32_t mask)
 {
-    constexpr std::int32_t add = kAddition, sub = kSubtraction, mul = kMultiplication, div = kDivision;
+    constexpr std::int32_t add = subjectBit(Subject::Addition), sub = subjectBit(Subject::Subtraction),
+                           mul = subjectBit(Subject::Multiplication), div = subjectBit(Subject::Division);
+    constexpr Subject kPlus = Subject::Addition, kMinus = Subject::Subtraction, kTimes = Subject::Multiplication,
+                      kDivide = Subject::Division;
     static const OperationChoice addSub{4, {kPlus, kMinus, kPlus, kMinus}};
     static const OperationChoice addMul{4, {kPlus, kTimes, kPlus, kTimes}};
     static const OperationChoice subMul{4, {kMinus, kTimes, kMinus, kTimes}};
@@ -47,15 +50,13 @@ const OperationChoice* operationChoiceFor(std::int32_t mask)
     }
 }
 
-const char* singleSubjectOperator(std::int32_t mask)
+std::optional<Subject> singleSubject(std::int32_t mask)
 {
-    switch (mask) {
-    case kAddition: return kPlus;
-    case kSubtraction: return kMinus;
-    case kMultiplication: return kTimes;
-    case kDivision: return kDivide;
-    default: return nullptr;
+    for (const Subject subject : kSubjects) {
+        if (mask == subjectBit(subject))
+            return subject;
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -68,20 +69,20 @@ Question drawQuestion(RandomGenerator& random, std::int32_t subjectMask, std::in
     q.FirstOperand = random.NextRandom(numberRange);
     q.SecondOperand = random.NextRandom(numberRange);
 
-    if (const char* op = singleSubjectOperator(subjectMask)) {
-        q.Operator = op;
+    if (const std::optional<Subject> subject = singleSubject(subjectMask)) {
+        q.Operation = *subject;
     } else if (const OperationChoice* choice = operationChoiceFor(subjectMask)) {
         random.SeedFromClock(utcNow());
         q.Scratch = 1 + random.NextRandom(choice->values);
-        q.Operator = choice->byValue[static_cast<std::size_t>(q.Scratch - 1)];
+        q.Operation = choice->byValue[static_cast<std::size_t>(q.Scratch - 1)];
     }
 
-    if (q.Operator == kMinus) {
+    if (q.Operation == Subject::Subtraction) {
         q.Scratch = q.FirstOperand + q.SecondOperand;
         const std::int32_t drawnSecond = q.SecondOperand;
         q.FirstOperand = q.Scratch;
         q.SecondOperand = q.Scratch - drawnSecond;
-    } else if (q.Operator == kDivide) {
+    } else if (q.Operation == Subject::Division) {
         if (numberRange < 2) {
             // No operand but 0 can be drawn from so small a range, and re-drawing would
             // never end: such a division question is 1 ÷ 1.
@@ -100,9 +101,18 @@ Question drawQuestion(RandomGenerator& random, std::int32_t subjectMask, std::in
     return q;
 }
 
+Question questionIn(const TSessionState& session)
+{
+    const std::optional<Subject> operation = subjectOfOperator(session.Operator);
+    if (!operation)
+        throw std::logic_error("the session holds no question: its operator is '" + session.Operator + "'");
+    return {session.FirstOperand, session.SecondOperand, *operation};
+}
+
 Text questionLogText(const Question& question)
 {
-    return std::to_string(question.FirstOperand) + " " + question.Operator + " " + std::to_string(question.SecondOperand);
+    return std::to_string(question.FirstOperand) + " " + operatorText(question.Operation) + " " +
+        std::to_string(question.SecondOperand);
 }
 
 Text questionText(const Question& question)

@@ -4,24 +4,20 @@
 #pragma once
 
 #include "Random.h"
+#include "SessionState.h"
+#include "Subjects.h"
 #include "core/Text.h"
 
 #include <cstdint>
 #include <functional>
 
-// The operator texts.
-inline constexpr const char* kPlus = "+";
-inline constexpr const char* kMinus = "-";
-inline constexpr const char* kTimes = "x";
-inline constexpr const char* kDivide = "\xC3\xB7"; // "÷"
-
-// One question as it is shown: its operands and its operator. Scratch is the work cell of
+// One question: its operands and its operation. Scratch is the work cell of
 // the draw: the operation value (1 to a) where several subjects are chosen, then the sum of a
 // subtraction or the product of a division.
 struct Question {
     std::int32_t FirstOperand = 0;
     std::int32_t SecondOperand = 0;
-    Text Operator;
+    Subject Operation = Subject::Addition;
     std::int32_t Scratch = 0;
 };
 
@@ -32,6 +28,10 @@ struct Question {
 // second reading is taken only when several subjects are chosen.
 Question drawQuestion(RandomGenerator& random, std::int32_t subjectMask, std::int32_t numberRange,
                       const std::function<TimeOfDay()>& utcNow);
+
+// The question the session record holds: its operands and its operator text. Throws
+// std::logic_error if that text is no operator's.
+Question questionIn(const TSessionState& session);
 
 // "12 - 5 =": as shown to the player.
 Text questionText(const Question& question);

@@ -131,7 +131,7 @@ QuestionOutcome Quiz::nextQuestion()
                                            [this] { return timeOfDay(m_clock.utcTime()); });
     m_session.FirstOperand = question.FirstOperand;
     m_session.SecondOperand = question.SecondOperand;
-    m_session.Operator = question.Operator;
+    m_session.Operator = operatorText(question.Operation);
     m_questionDrawn = true;
     return {questionText(question), deadlineAfter(timeOfDay(m_clock.localTime()), m_session.TimeLimit)};
 }
@@ -158,7 +158,7 @@ AnswerOutcome Quiz::timeOut()
 
 AnswerOutcome Quiz::judge(std::int32_t given)
 {
-    const Question shown{m_session.FirstOperand, m_session.SecondOperand, m_session.Operator};
+    const Question shown = questionIn(m_session);
     const Text answer = m_session.AnswerText;
 
     AnswerOutcome outcome;
@@ -192,7 +192,7 @@ void Quiz::Data(const Text& answer, const Text& mark)
 {
     const int i = m_session.QuestionNo;
     m_session.CheckLog[i] = mark;
-    m_session.QuestionLog[i] = questionLogText({m_session.FirstOperand, m_session.SecondOperand, m_session.Operator});
+    m_session.QuestionLog[i] = questionLogText(questionIn(m_session));
     m_session.AnswerLog[i] = answer;
 }
 

@@ -79,14 +79,12 @@ std::int32_t expectedResult(const Question& question)
 {
     const std::int32_t first = question.FirstOperand;
     const std::int32_t second = question.SecondOperand;
-    if (question.Operator == kPlus)
-        return first + second;
-    if (question.Operator == kMinus)
-        return first - second;
-    if (question.Operator == kTimes)
-        return first * second;
-    if (question.Operator == kDivide)
-        return second == 0 ? 0 : first / second;
+    switch (question.Operation) {
+    case Subject::Addition: return first + second;
+    case Subject::Subtraction: return first - second;
+    case Subject::Multiplication: return first * second;
+    case Subject::Division: return second == 0 ? 0 : first / second;
+    }
     return 0;
 }
 

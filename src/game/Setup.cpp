@@ -8,10 +8,9 @@
 std::int32_t subjectMaskOf(const std::array<bool, 4>& checked)
 {
     std::int32_t mask = 0;
-    const std::array<std::int32_t, 4> bits = {kAddition, kSubtraction, kMultiplication, kDivision};
-    for (std::size_t i = 0; i < bits.size(); ++i) {
+    for (std::size_t i = 0; i < kSubjects.size(); ++i) {
         if (checked[i])
-            mask += bits[i];
+            mask += subjectBit(kSubjects[i]);
     }
     return mask;
 }

@@ -97,7 +97,7 @@ TEST(Question, everyMaskOfTheOperationTableMapsItsValues)
             RandomGenerator expected;
             expected.SeedFromClock(second);
             const int value = 1 + expected.NextRandom(static_cast<int>(operators.size()));
-            ASSERT_EQ(q.Operator, operators[static_cast<std::size_t>(value - 1)]) << "mask " << mask;
+            ASSERT_EQ(operatorText(q.Operation), operators[static_cast<std::size_t>(value - 1)]) << "mask " << mask;
             valuesSeen.insert(value);
         }
         EXPECT_EQ(valuesSeen.size(), operators.size()) << "mask " << mask;
@@ -114,8 +114,31 @@ TEST(Question, singleSubjectsKeepTheirOperatorAndReadTheClockOnce)
             ++readings;
             return at(9, 0, 0);
         });
-        EXPECT_EQ(q.Operator, op);
+        EXPECT_EQ(operatorText(q.Operation), op);
         EXPECT_EQ(readings, 1);
+    }
+}
+
+TEST(Question, theSessionRecordKeepsTheOperatorTextAndGivesTheQuestionBack)
+{
+    // The record holds "12 ÷ 3" as text; the rules read it back as a division. A text that
+    // is no operator's is refused rather than judged as something else.
+    const std::pair<Text, Subject> operators[] = {
+        {"+", Subject::Addition}, {"-", Subject::Subtraction}, {"x", Subject::Multiplication}, {"÷", Subject::Division}};
+    for (const auto& [text, subject] : operators) {
+        EXPECT_EQ(operatorText(subject), text);
+        TSessionState session;
+        session.FirstOperand = 12;
+        session.SecondOperand = 3;
+        session.Operator = text;
+        const Question question = questionIn(session);
+        EXPECT_EQ(question.Operation, subject) << text;
+        EXPECT_EQ(questionLogText(question), "12 " + text + " 3");
+    }
+    for (const Text other : {"", "*", "/", "X", "\xF7"}) {
+        TSessionState session;
+        session.Operator = other;
+        EXPECT_THROW(questionIn(session), std::logic_error) << other;
     }
 }
 
@@ -131,7 +154,7 @@ TEST(Question, withTheSameClockReadingTheFirstDrawsZeroAndOneGoWithPlus)
         const Question q = drawAt(at(9, 0, 0, ms), 15, 20);
         if (firstDraw <= 1) {
             ++lowDraws;
-            EXPECT_EQ(q.Operator, "+") << ms;
+            EXPECT_EQ(operatorText(q.Operation), "+") << ms;
             EXPECT_EQ(q.Scratch, 1);
         }
     }
@@ -168,11 +191,11 @@ TEST(Question, answersAreNeverNegativeAndDivisionIsExact)
     for (int ms = 0; ms < 3000; ++ms) {
         for (int range : {2, 5, 12, 99}) {
             const Question q = drawAt(at(14, 0, ms / 1000, ms % 1000), 15, range);
-            if (q.Operator == "-") {
+            if (q.Operation == Subject::Subtraction) {
                 EXPECT_GE(q.FirstOperand - q.SecondOperand, 0);
                 EXPECT_LE(q.FirstOperand, 2 * (range - 1));
             }
-            if (q.Operator == "÷") {
+            if (q.Operation == Subject::Division) {
                 ASSERT_NE(q.SecondOperand, 0);
                 EXPECT_EQ(q.FirstOperand % q.SecondOperand, 0);
                 EXPECT_GE(q.FirstOperand / q.SecondOperand, 1);

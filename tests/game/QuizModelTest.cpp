@@ -58,7 +58,7 @@ public:
 
     int rightAnswer() const
     {
-        return expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+        return expectedResult(questionIn(session));
     }
 
     // Sends an answer, or lets the time run out on a half-typed one, and draws the next

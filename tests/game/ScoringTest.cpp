@@ -54,10 +54,10 @@ TEST(GradeScale, changesAtEveryBoundary)
 
 TEST(ExpectedResult, usesWholeNumberArithmetic)
 {
-    EXPECT_EQ(expectedResult({7, 5, "+"}), 12);
-    EXPECT_EQ(expectedResult({12, 5, "-"}), 7);
-    EXPECT_EQ(expectedResult({9, 3, "x"}), 27);
-    EXPECT_EQ(expectedResult({12, 3, "÷"}), 4);
+    EXPECT_EQ(expectedResult({7, 5, Subject::Addition}), 12);
+    EXPECT_EQ(expectedResult({12, 5, Subject::Subtraction}), 7);
+    EXPECT_EQ(expectedResult({9, 3, Subject::Multiplication}), 27);
+    EXPECT_EQ(expectedResult({12, 3, Subject::Division}), 4);
 }
 
 } // namespace

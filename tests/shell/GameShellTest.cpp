@@ -63,7 +63,7 @@ public:
     }
     int rightAnswer() const
     {
-        return expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+        return expectedResult(questionIn(session));
     }
 
     template <class Kind>

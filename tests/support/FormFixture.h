@@ -58,7 +58,7 @@ public:
     // The answer to the question on screen, from the session record.
     int expectedAnswer() const
     {
-        return expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+        return expectedResult(questionIn(session));
     }
 
     static QuorvelApplication* application() { return static_cast<QuorvelApplication*>(QApplication::instance()); }

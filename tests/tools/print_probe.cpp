@@ -23,14 +23,14 @@
 
 namespace {
 
-// A time of day at which the game draws a question with this operator (the clock standing
+// A time of day at which the game draws a question with this operation (the clock standing
 // still: both readings of a question are the same).
-ClockReading readingFor(const char* op, int from)
+ClockReading readingFor(Subject operation, int from)
 {
     for (int ms = from;; ms += 7) {
         const TimeOfDay at{10 + ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
         RandomGenerator random;
-        if (drawQuestion(random, 9, 20, [&] { return at; }).Operator == op)
+        if (drawQuestion(random, 9, 20, [&] { return at; }).Operation == operation)
             return {2026, 12, 15, at.hour, at.minute, at.second, at.millisecond};
     }
 }
@@ -68,11 +68,12 @@ int main(int argc, char** argv)
         QTest::mouseClick(button, Qt::LeftButton);
 
     // Right, wrong, right, right, and the fifth left to time out: 3 of 5, "D-".
-    const char* operators[] = {"÷", "+", "÷", "+", "+"};
+    const Subject operators[] = {Subject::Division, Subject::Addition, Subject::Division, Subject::Addition,
+                                 Subject::Addition};
     clock.now = readingFor(operators[0], 0);
     QTest::mouseClick(controls.TimeBtn, Qt::LeftButton);
     for (int n = 1; n <= 4; ++n) {
-        const int right = expectedResult({session.FirstOperand, session.SecondOperand, session.Operator});
+        const int right = expectedResult(questionIn(session));
         clock.now = readingFor(operators[n], 1000 * n);
         QTest::keyClicks(&form, QString::number(n == 2 ? right + 1 : right) + QLatin1Char('\r'));
     }

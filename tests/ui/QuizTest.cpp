@@ -5,6 +5,7 @@
 #include "game/Scoring.h"
 #include "support/FormFixture.h"
 
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -31,7 +32,9 @@ public:
         std::string equals;
         question >> first >> op >> second >> equals;
         EXPECT_EQ(equals, "=");
-        return expectedResult({first, second, op});
+        const std::optional<Subject> operation = subjectOfOperator(op);
+        EXPECT_TRUE(operation) << op;
+        return expectedResult({first, second, operation.value_or(Subject::Addition)});
     }
 
     void answer(int value)
@@ -58,7 +61,7 @@ public:
 TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
 {
     EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N"}));
-    EXPECT_EQ(form->controls().Prob->Caption(), questionText({session.FirstOperand, session.SecondOperand, session.Operator}));
+    EXPECT_EQ(form->controls().Prob->Caption(), questionText(questionIn(session)));
     EXPECT_TRUE(form->controls().Alarm1->Enabled());
     EXPECT_EQ(form->controls().Alarm1->Hour(), 10);
     EXPECT_EQ(form->controls().Alarm1->Minute(), 0);
@@ -68,7 +71,7 @@ TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
 
 TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
 {
-    const Text question = questionLogText({session.FirstOperand, session.SecondOperand, session.Operator});
+    const Text question = questionLogText(questionIn(session));
     const int right = rightAnswer();
     int questionNoAtBeep = 0;
     beeper.onBeep = [&](BeepKind) { questionNoAtBeep = session.QuestionNo; };
