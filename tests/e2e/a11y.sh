@@ -11,6 +11,10 @@ A11Y_BUS_PID=
 
 a11y_skip() { echo "SKIP: $*"; exit 77; }
 
+a11y_bus_answers() {
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
 start_a11y_bus() {
     [[ -x /usr/libexec/at-spi-bus-launcher ]] || a11y_skip "not installed: at-spi2-core (no AT-SPI bus launcher)"
     command -v dbus-daemon >/dev/null || a11y_skip "not installed: dbus-daemon"
@@ -24,11 +28,7 @@ start_a11y_bus() {
     export DBUS_SESSION_BUS_ADDRESS
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$A11Y_DIR/launcher.log" 2>&1 &
     A11Y_LAUNCHER_PID=$!
-    local _
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+    poll_until 5 a11y_bus_answers || true
     dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true || a11y_skip "the accessibility bus did not start"
 }

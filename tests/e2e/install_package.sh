@@ -83,8 +83,7 @@ keys 9 9 Return Escape
 expect_title "Quorvel - Results"
 keys Return              # OK: the closing screen, and the results file is written
 results="$player_dir/home/.local/share/quorvel/tolvek.dat"
-for _ in $(seq 300); do [[ -s "$results" ]] && break; sleep 0.01; done
-[[ -s "$results" ]] || fail "no results file in the player's data folder"
+wait_for_results "$results" 1
 grep -q $'^Answer1=99\r$' "$results" || fail "results file: $(cat -A "$results")"
 xdotool search --onlyvisible --name '^Quorvel 3.1$' >/dev/null 2>&1 && fail "an error box opened"
 [[ -e "$root/usr/games/tolvek.dat" ]] && fail "a results file beside the installed program"

@@ -51,12 +51,10 @@ xdotool type --delay 30 -- "ann"
 keys Return
 expect_title "$(text "Quorvel - Subjects")"
 click_at 233 116         # OK with no subject: refused
-for _ in $(seq 300); do window_titled "$error_caption" >/dev/null && break; sleep 0.01; done
-window_titled "$error_caption" >/dev/null || fail "no refusal box captioned '$error_caption'"
+wait_until 5 "a refusal box captioned '$error_caption'" window_titled "$error_caption" >/dev/null
 # Read whole before searching: a reader cut short by grep -q would fail the pipeline.
 shows() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
-for _ in $(seq 30); do shows "$refusal" && break; sleep 0.1; done
-shows "$refusal" || fail "the refusal box does not read '$refusal': $(a11y_names | tr '\n' '|')"
+poll_until 5 shows "$refusal" || fail "the refusal box does not read '$refusal': $(a11y_names | tr '\n' '|')"
 close_box "$error_caption"
 wait_box_closed "$error_caption"
 xdotool windowfocus --sync "$WINDOW"
@@ -71,26 +69,18 @@ wait_box_closed "$info_caption"
 
 # The question as the accessible tree reads it (the clock runs, so it cannot be foreseen).
 read_question() {
-    local _
-    for _ in $(seq 50); do
-        PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question && return 0
-        sleep 0.1
-    done
-    fail "no question in the accessible tree"
+    wait_until 5 "a question in the accessible tree" tree_question
 }
+tree_question() { PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "$0")/a11y_tree.py" question; }
 question=$(read_question)
 read -r a _ b _ <<<"$question"
 right=$((a + b))
 # Each step waits for the window's caption to move on (the next question, the results).
 title_now() { xdotool getwindowname "$WINDOW" 2>/dev/null || true; }
 wait_title_change() {
-    local before=$1
-    for _ in $(seq 500); do
-        [[ "$(title_now)" != "$before" ]] && return 0
-        sleep 0.01
-    done
-    fail "the caption stayed '$before'"
+    poll_until 5 title_moved_from "$1" || fail "the caption stayed '$1'"
 }
+title_moved_from() { [[ "$(title_now)" != "$1" ]]; }
 xdotool windowfocus --sync "$WINDOW"
 before=$(title_now)
 xdotool type --delay 30 -- "$right"
@@ -106,8 +96,7 @@ wait_title_change "$before"
 before=$(title_now)
 keys Escape
 wait_title_change "$before"
-for _ in $(seq 30); do shows "$grade_message" && break; sleep 0.1; done
-shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names | tr '\n' '|')"
+poll_until 5 shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names | tr '\n' '|')"
 screenshot "language-$LOCALE-results.png"
 
 click_at 67 116          # Print
@@ -115,7 +104,7 @@ pdf=$(wait_for_pdf) || exit 1
 cp "$pdf" "$ARTEFACTS/report-$LOCALE.pdf"
 page2=$(pdftotext -f 2 -l 2 -raw "$pdf" - | plain_blanks)
 [[ "$page2" == *"$report_line"* ]] || fail "the report does not read '$report_line': $page2"
-for _ in $(seq 300); do [[ -s "$GAME_DIR/tolvek.dat" ]] && break; sleep 0.01; done
+wait_for_results "$GAME_DIR/tolvek.dat" 2
 printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAnswer2=%s\r\nCheck2=x\r\n' \
     "$a + $b" "$right" "$c + $d" "$wrong" >"$E2E_TMP/expected.dat"
 cmp "$E2E_TMP/expected.dat" "$GAME_DIR/tolvek.dat" || fail "results file: $(cat -A "$GAME_DIR/tolvek.dat")"

@@ -5,6 +5,7 @@
 # Each test sources this file, calls start_x, start_game, and drives the window with xdotool.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 
 E2E_TMP=$(mktemp -d /tmp/quorvel-e2e.XXXXXX)
 export XDG_RUNTIME_DIR="$E2E_TMP/xdg"
@@ -21,13 +22,20 @@ XVFB_PID=
 GAME_PID=
 GAME_ENV=()   # extra environment of the game, NAME=value words
 
+# Every process the test started goes with it: the game, the X server, and any other
+# background job (a recorder, a compositor, a screen reader), also when ctest stops the
+# test at its time-out with SIGTERM.
 e2e_cleanup() {
     [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
     if declare -F printer_cleanup >/dev/null; then printer_cleanup; fi
+    local job
+    for job in $(jobs -p); do kill "$job" 2>/dev/null || true; done
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 # ctest's skip code: an outside program the test needs is missing. The test never fails
 # for that; it says what is missing.
@@ -43,6 +51,15 @@ need() {
         command -v "$program" >/dev/null 2>&1 || missing+=("$program")
     done
     ((${#missing[@]} == 0)) || skip "not installed: ${missing[*]}"
+}
+
+# The game writes the results file a key at a time: it is whole once the check mark of
+# the last question is in it.
+results_written() { # FILE LAST-QUESTION
+    [[ -f "$1" ]] && grep -qa "^Check$2=" "$1"
+}
+wait_for_results() { # FILE LAST-QUESTION
+    wait_until 10 "the results file $1 up to Check$2" results_written "$1" "$2"
 }
 
 fail() {
@@ -64,12 +81,9 @@ start_x() {
     local number
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
     export DISPLAY=":$number"
-    for _ in $(seq 200); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "Xvfb on $DISPLAY does not answer"
+    wait_until 10 "Xvfb on $DISPLAY to answer" xdpyinfo_quiet
 }
+xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
 
 # Copies the game into a folder of its own (its results file goes beside it) and starts it.
 start_game() {
@@ -94,28 +108,20 @@ window_titled() {
     return 1
 }
 
-# Waits (polling every 10 ms, at most 20 s) for the game window with exactly this title.
+# Waits (at most 20 s) for the game window with exactly this title; sets WINDOW.
 wait_for_title() {
-    local title=$1
-    for _ in $(seq 2000); do
-        WINDOW=$(window_titled "$title" || true)
-        [[ -n "$WINDOW" ]] && return 0
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for '$title'"
-        sleep 0.01
-    done
-    fail "no window titled '$title' (log: $(cat "$E2E_TMP/game.log"))"
+    wait_until 20 "a window titled '$1'" game_window_titled "$1"
+}
+game_window_titled() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for '$1'"
+    WINDOW=$(window_titled "$1") || return 1
 }
 
-# Waits until the game window's title becomes the given text.
+# Waits (at most 5 s) until the game window's title becomes the given text.
 expect_title() {
-    local title=$1 now=
-    for _ in $(seq 500); do
-        now=$(xdotool getwindowname "$WINDOW" 2>/dev/null || true)
-        [[ "$now" == "$title" ]] && return 0
-        sleep 0.01
-    done
-    fail "title is '$now', expected '$title'"
+    poll_until 5 title_is "$1" || fail "title is '$(xdotool getwindowname "$WINDOW" 2>/dev/null)', expected '$1'"
 }
+title_is() { [[ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" == "$1" ]]; }
 
 # The library that holds a program's clock still (libfaketime), wherever the machine's
 # architecture keeps it; empty where it is not installed.
@@ -153,12 +159,11 @@ set_clock() { # SECONDS of the day, 15 December 2026
 run_clock_until() { # FROM-SECONDS COMMAND...: the clock runs from there until the command succeeds
     local from=$1 start=$SECONDS
     shift
-    for _ in $(seq 300); do
-        set_clock $((from + SECONDS - start))
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
+    poll_until 30 clock_runs_and "$from" "$start" "$@"
+}
+clock_runs_and() {
+    set_clock $(($1 + SECONDS - $2))
+    "${@:3}"
 }
 
 keys() {
@@ -169,15 +174,13 @@ keys() {
 # Waits for the game to end and checks its exit code.
 expect_exit_code() {
     local expected=$1 code=0
-    for _ in $(seq 1000); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.01
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game is still running"
+    wait_until 10 "the game to end" game_ended
     wait "$GAME_PID" || code=$?
     GAME_PID=
     [[ "$code" == "$expected" ]] || fail "exit code $code, expected $expected"
 }
+
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 screenshot() {
     need import
@@ -206,25 +209,17 @@ choose_addition_to_five() {
 
 # Waits for a message box with this caption and closes it with Enter.
 close_box() {
-    local caption=$1 box=
-    for _ in $(seq 500); do
-        box=$(window_titled "$caption" || true)
-        [[ -n "$box" ]] && break
-        sleep 0.01
-    done
-    [[ -n "$box" ]] || fail "no message box '$caption'"
-    xdotool windowfocus --sync "$box"
+    wait_until 5 "a message box '$1'" window_titled "$1" >/dev/null
+    xdotool windowfocus --sync "$(window_titled "$1")"
     xdotool key Return
 }
 
 # Waits until no window of the game has this caption any more (a message box closed).
 wait_box_closed() {
-    local caption=$1
-    for _ in $(seq 500); do
-        window_titled "$caption" >/dev/null || return 0
-        sleep 0.01
-    done
-    fail "the box '$caption' did not close"
+    wait_until 5 "the box '$1' to close" no_window_titled "$1"
+}
+no_window_titled() {
+    ! window_titled "$1" >/dev/null
 }
 
 # The two operands the game draws while its clock stands still at a whole UTC second: the

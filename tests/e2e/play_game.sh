@@ -58,11 +58,7 @@ expect_title "Quorvel - Results"
 screenshot results-screen.png
 
 click_at 67 116          # Print
-for _ in $(seq 500); do
-    [[ -f "$GAME_DIR/tolvek.dat" ]] && break
-    sleep 0.01
-done
-[[ -f "$GAME_DIR/tolvek.dat" ]] || fail "no results file after printing"
+wait_for_results "$GAME_DIR/tolvek.dat" 2
 screenshot closing-screen.png
 
 printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAnswer2=%s\r\nCheck2=x\r\n' \

@@ -9,9 +9,14 @@
 # ordinary user. Source this file, call start_private_printer; stop_private_printer (also
 # run by the EXIT trap of the caller through printer_cleanup) ends it.
 
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 PRINTER_ROOT=
 CUPSD_PID=
 PRINTED_PDF=
+
+scheduler_running() { LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running'; }
+job_printed() { [[ -z "$(lpstat -o Test 2>/dev/null)" && -s "$PRINTED_PDF" ]]; }
 
 start_private_printer() {
     local program
@@ -44,12 +49,7 @@ BACKEND
     /usr/sbin/cupsd -f -c "$t/cupsd.conf" -s "$t/cups-files.conf" >"$t/log/cupsd.out" 2>&1 &
     CUPSD_PID=$!
     export CUPS_SERVER="$t/cups.sock"
-    local _
-    for _ in $(seq 200); do
-        LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running' && break
-        sleep 0.05
-    done
-    LC_ALL=C lpstat -r 2>/dev/null | grep -q 'is running' || { echo "FAIL: the private scheduler did not start" >&2; cat "$t/log/"* >&2; return 1; }
+    poll_until 10 scheduler_running || { echo "FAIL: the private scheduler did not start" >&2; cat "$t/log/"* >&2; return 1; }
     PRINTED_PDF="$t/out/job.pdf"
     lpadmin -p Test -E -v "capture:$PRINTED_PDF" -m raw 2>/dev/null
     lpadmin -d Test
@@ -76,14 +76,10 @@ printer_cleanup() {
 
 # Waits until the queue is empty and the job has landed; prints the PDF's path.
 wait_for_pdf() {
-    local _
-    for _ in $(seq 600); do
-        if [[ -z "$(lpstat -o Test 2>/dev/null)" && -s "$PRINTED_PDF" ]]; then
-            echo "$PRINTED_PDF"
-            return 0
-        fi
-        sleep 0.1
-    done
-    echo "FAIL: no PDF from the print queue" >&2
+    if poll_until 60 job_printed; then
+        echo "$PRINTED_PDF"
+        return 0
+    fi
+    echo "FAIL: waited 60 s for a PDF from the print queue" >&2
     return 1
 }

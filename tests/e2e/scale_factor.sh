@@ -22,12 +22,14 @@ convert "$RESOURCES/corner@2x.png" -crop 210x110+0+0 +repage "$E2E_TMP/sharp.png
 convert "$RESOURCES/corner.png" -filter point -resize 200% -crop 210x110+0+0 +repage "$E2E_TMP/blocky.png"
 differs() { { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 || true; } | cut -d' ' -f1; }
 # The window maps before its first paint: look again until the picture is there.
-for _ in $(seq 100); do
+sharp=
+shows_sharp_picture() {
     screenshot scale-2.png
     convert "$ARTEFACTS/scale-2.png" -crop "210x110+$X+$Y" +repage "$E2E_TMP/shown.png"
     sharp=$(differs "$E2E_TMP/shown.png" "$E2E_TMP/sharp.png")
-    ((sharp < 50)) && break
-done
+    ((sharp < 50))
+}
+poll_until 10 shows_sharp_picture || true
 blocky=$(differs "$E2E_TMP/shown.png" "$E2E_TMP/blocky.png")
 echo "pixels unlike the 2x picture: $sharp; unlike the 1x picture scaled up: $blocky"
 ((sharp < 50)) || fail "the picture is not the 2x one ($sharp pixels differ)"

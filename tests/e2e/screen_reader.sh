@@ -27,9 +27,9 @@ orca_pid() {
     [[ -n "$session" ]] && pgrep -s "$session" -x orca || true
 }
 # Gives a process a second to end, then kills it.
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
 kill_after_a_second() {
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.01; done
-    kill -9 "$1" 2>/dev/null || true
+    poll_until 1 process_gone "$1" || kill -9 "$1" 2>/dev/null || true
 }
 stop_orca() {
     [[ -n "$ORCA_WRAPPER" ]] || return 0
@@ -68,32 +68,26 @@ SPEECHD_CMD=/nonexistent SPEECHD_ADDRESS="unix_socket:$S/no-speechd.sock" HOME="
 ORCA_WRAPPER=$!
 
 SAID_FROM=0
+orca_said() {
+    local line
+    line=$({ grep -a -n -F "SPEECH OUTPUT: '$1" "$S/orca.log" 2>/dev/null || true; } \
+           | awk -F: -v from="$SAID_FROM" '$1 > from {print $1; exit}')
+    kill -0 "$ORCA_WRAPPER" 2>/dev/null || a11y_skip "Orca ended: $(tail -n 5 "$S/orca.out")"
+    [[ -n "$line" ]] || return 1
+    SAID_FROM=$line
+}
 # Waits (at most the given seconds, 10 by default) until Orca has said a line holding the
 # text, after what it said before; the next wait looks after that line.
 wait_said() {
-    local text=$1 seconds=${2:-10} line
-    for _ in $(seq $((seconds * 20))); do
-        line=$({ grep -a -n -F "SPEECH OUTPUT: '$text" "$S/orca.log" 2>/dev/null || true; } \
-               | awk -F: -v from="$SAID_FROM" '$1 > from {print $1; exit}')
-        if [[ -n "$line" ]]; then
-            SAID_FROM=$line
-            return 0
-        fi
-        kill -0 "$ORCA_WRAPPER" 2>/dev/null || a11y_skip "Orca ended: $(tail -n 5 "$S/orca.out")"
-        sleep 0.05
-    done
+    local text=$1 seconds=${2:-10}
+    poll_until "$seconds" orca_said "$text" && return 0
     fail "Orca did not say '$text'; it said: $(grep -a 'SPEECH OUTPUT' "$S/orca.log" | tail -n 5)"
 }
 wait_said "Screen reader on." 30
 
 # The question on the screen, read from the accessible tree as a screen reader reads it.
 question() {
-    local _
-    for _ in $(seq 50); do
-        /usr/bin/python3 "$HERE/a11y_tree.py" question && return 0
-        sleep 0.1
-    done
-    return 1
+    poll_until 5 /usr/bin/python3 "$HERE/a11y_tree.py" question
 }
 
 keys Return

@@ -38,12 +38,12 @@ start_sound_server() {
     (exec "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$PA/home" XDG_RUNTIME_DIR="$PA/run" \
         pulseaudio -n -F "$PA/default.pa" --daemonize=no --exit-idle-time=-1 >"$PA/server.log" 2>&1) &
     PULSE_PID=$!
-    for _ in $(seq 200); do
-        [[ -S "$PA/run/native" ]] && return 0
-        kill -0 "$PULSE_PID" 2>/dev/null || skip "PulseAudio cannot run here: $(grep -v 'system bus' "$PA/server.log" | tail -n 3)"
-        sleep 0.05
-    done
-    skip "PulseAudio did not start"
+    poll_until 10 sound_server_up || skip "PulseAudio did not start in 10 s"
+}
+sound_server_up() {
+    [[ -S "$PA/run/native" ]] && return 0
+    kill -0 "$PULSE_PID" 2>/dev/null || skip "PulseAudio cannot run here: $(grep -v 'system bus' "$PA/server.log" | tail -n 3)"
+    return 1
 }
 sound_cleanup() {
     [[ -n "$RECORDER_PID" ]] && kill "$RECORDER_PID" 2>/dev/null
@@ -64,28 +64,22 @@ sounds_since() { /usr/bin/python3 "$HERE/sound_recorder.py" sounds "$LOG" "$1"; 
 # Waits for a whole sound after the moment (it has ended when 0.5 s passed in silence) and
 # prints its length.
 sound_after() {
-    local since=$1 heard
-    for _ in $(seq 500); do
-        heard=$(sounds_since "$since" | head -n 1)
-        if [[ -n "$heard" ]] && awk -v end="${heard#* }" -v now="$(now)" 'BEGIN { exit !(now - end > 0.5) }' \
-           && [[ "$(sounds_since "$since" | head -n 1)" == "$heard" ]]; then
-            echo "$heard" | cut -d' ' -f3
-            return 0
-        fi
-        sleep 0.02
-    done
-    fail "no sound after ${2:-the answer}"
+    poll_until 10 whole_sound_after "$1" || fail "waited 10 s for a sound after ${2:-the answer}"
+}
+whole_sound_after() {
+    local heard
+    heard=$(sounds_since "$1" | head -n 1)
+    [[ -n "$heard" ]] && awk -v end="${heard#* }" -v now="$(now)" 'BEGIN { exit !(now - end > 0.5) }' \
+        && [[ "$(sounds_since "$1" | head -n 1)" == "$heard" ]] || return 1
+    echo "$heard" | cut -d' ' -f3
 }
 
 # The clock runs (a program whose clock stands still plays no sound): each question is read
 # from the accessible tree, as a screen reader reads it.
 question() {
-    for _ in $(seq 100); do
-        PYTHONIOENCODING=utf-8 /usr/bin/python3 "$HERE/a11y_tree.py" question && return 0
-        sleep 0.05
-    done
-    fail "no question in the accessible tree"
+    wait_until 5 "a question in the accessible tree" tree_question
 }
+tree_question() { PYTHONIOENCODING=utf-8 /usr/bin/python3 "$HERE/a11y_tree.py" question; }
 sum_of() { local a b; read -r a _ b _ <<<"$1"; echo $((a + b)); }
 
 start_a11y_bus
@@ -122,11 +116,8 @@ expect_title "Quorvel - Question #3"
 wrong=$(sound_after "$wrong_from" "the wrong answer")
 
 timeout_from=$(now)
-for _ in $(seq 1000); do   # 10 seconds to answer: the third question times out
-    [[ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" == "Quorvel - Question #4" ]] && break
-    sleep 0.02
-done
-expect_title "Quorvel - Question #4"
+# 10 seconds to answer: the third question times out.
+wait_until 20 "the third question to time out" title_is "Quorvel - Question #4"
 timed_out=$(sound_after "$timeout_from" "the time-out")
 
 echo "lengths: right $right s, wrong $wrong s, time-out $timed_out s"

@@ -33,12 +33,11 @@ lime_pixels() {
 point_and_capture() {
     local name=$1 x=$2 y=$3 previous=$4
     xdotool mousemove --window "$WINDOW" "$x" "$y"
-    for _ in $(seq 300); do
-        crop "$name" 4 140 250 17
-        [[ -z "$previous" ]] || differs "$name" "$previous" && return 0
-        sleep 0.01
-    done
-    fail "the status line did not change when the pointer moved to $x,$y"
+    poll_until 5 panel_changed "$name" "$previous" || fail "the status line did not change when the pointer moved to $x,$y"
+}
+panel_changed() {
+    crop "$1" 4 140 250 17
+    [[ -z "$2" ]] || differs "$1" "$2"
 }
 
 point_and_capture background 237 70 ""
@@ -52,23 +51,16 @@ convert "$E2E_TMP/quit.png" -crop 55x17+0+0 +repage "$E2E_TMP/quit-left.png"
 differs start-left quit-left && fail "the hints over Start and Exit do not begin alike"
 xdotool mousemove --window "$WINDOW" 67 116
 mkdir -p "$ARTEFACTS"
-for _ in $(seq 300); do
-    crop back-on-start 4 140 250 17
-    differs back-on-start start || break
-    sleep 0.01
-done
+panel_shows() { crop "$1" 4 140 250 17; ! differs "$1" "$2"; }
+poll_until 5 panel_shows back-on-start start || true
 import -window root -crop "474x161+$X+$Y" +repage "$ARTEFACTS/status-line-on-start.png"
 differs back-on-start start && fail "the hint over Start is not the same the second time"
 
 # The clock panel runs: its picture changes within a few seconds.
 crop clock1 380 140 90 17
 [[ $(lime_pixels clock1) -gt 20 ]] || fail "no time of day on the status line"
-for _ in $(seq 500); do
-    crop clock2 380 140 90 17
-    differs clock1 clock2 && break
-    sleep 0.01
-done
-differs clock1 clock2 || fail "the clock did not move"
+clock_moved() { crop clock2 380 140 90 17; differs clock1 clock2; }
+poll_until 5 clock_moved || fail "the clock did not move in 5 s"
 
 keys Escape
 expect_exit_code 0

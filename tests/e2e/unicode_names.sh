@@ -25,6 +25,9 @@ printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAn
 
 composed() { /usr/bin/python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFC", sys.stdin.read()), end="")'; }
 
+# The accessible tree holds a line that reads exactly this.
+reads_line() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
+
 play() {
     local name=$1 label=$2
     rm -f "$PRINTED_PDF"
@@ -50,13 +53,7 @@ play() {
     expect_title "Quorvel - Results"
     # 1 right of 2 is 50 %: the grade F message.
     local message="Try again, $name. I know you can do better!"
-    local names=
-    for _ in $(seq 50); do
-        names=$(a11y_names)
-        grep -qxF -- "$message" <<<"$names" && break
-        sleep 0.1
-    done
-    grep -qxF -- "$message" <<<"$names" || fail "$label: the results screen does not read '$message': $(tr '\n' '|' <<<"$names")"
+    poll_until 5 reads_line "$message" || fail "$label: the results screen does not read '$message': $(a11y_names | tr '\n' '|')"
     screenshot "unicode-name-$label.png"
 
     click_at 67 116          # Print
@@ -70,7 +67,7 @@ play() {
         text=$(composed <<<"$text")
         [[ "$page2" == *"$text"* ]] || fail "$label: '$text' missing from the printed report: $page2"
     done
-    for _ in $(seq 300); do [[ -s "$GAME_DIR/tolvek.dat" ]] && break; sleep 0.01; done
+    wait_for_results "$GAME_DIR/tolvek.dat" 2
     cmp "$E2E_TMP/expected.dat" "$GAME_DIR/tolvek.dat" || fail "$label: results file: $(cat -A "$GAME_DIR/tolvek.dat")"
     keys Return              # the closing screen's OK
     expect_exit_code 0

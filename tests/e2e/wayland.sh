@@ -75,8 +75,8 @@ play() {
     pdf=$(wait_for_pdf) || exit 1
     pdftotext -f 2 -l 2 -raw "$pdf" "$E2E_TMP/$platform-report.txt"
     cp "$pdf" "$ARTEFACTS/$platform-report.pdf"
-    for _ in $(seq 500); do [[ -s "$GAME_DIR/tolvek.dat" ]] && break; sleep 0.01; done
-    cp "$GAME_DIR/tolvek.dat" "$E2E_TMP/$platform.dat" || fail "$platform: no results file"
+    wait_for_results "$GAME_DIR/tolvek.dat" 3
+    cp "$GAME_DIR/tolvek.dat" "$E2E_TMP/$platform.dat"
     press Return                    # the closing screen's OK
     expect_exit_code 0
 }
@@ -91,13 +91,8 @@ setxkbmap -display "$DISPLAY" -layout us -variant intl || fail "setxkbmap"
 caption() { xdotool getwindowname "$(window_titled_any)" 2>/dev/null || true; }
 window_titled_any() { xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | tail -n 1; }
 wait_caption() {
-    for _ in $(seq 1000); do
-        WINDOW=$(window_titled "$1" || true)
-        [[ -n "$WINDOW" ]] && { xdotool windowfocus --sync "$WINDOW"; return 0; }
-        kill -0 "$GAME_PID" 2>/dev/null || fail "X11: the game ended while waiting for '$1'"
-        sleep 0.01
-    done
-    fail "X11: no window titled '$1'"
+    wait_until 10 "an X11 window titled '$1'" game_window_titled "$1"
+    xdotool windowfocus --sync "$WINDOW"
 }
 press() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 30 -- "$1"; }
@@ -105,14 +100,14 @@ title_picture() {
     xdotool mousemove 0 0
     import -window "$WINDOW" "$1"
 }
+x11_hint_shows() {
+    import -window "$WINDOW" -crop 380x17+4+140 +repage "$1"
+    [[ "$(compare -metric AE "$1" "$E2E_TMP/x11-no-hint.png" null: 2>&1 || true)" != 0* ]]
+}
 hint_picture() {
     convert "$E2E_TMP/x11-title.png" -crop 380x17+4+140 +repage "$E2E_TMP/x11-no-hint.png"
     xdotool mousemove --window "$WINDOW" 67 116      # over Start
-    for _ in $(seq 500); do
-        import -window "$WINDOW" -crop 380x17+4+140 +repage "$1"
-        [[ "$(compare -metric AE "$1" "$E2E_TMP/x11-no-hint.png" null: 2>&1 || true)" != 0* ]] && break
-        sleep 0.01
-    done
+    poll_until 5 x11_hint_shows "$1" || true
     xdotool mousemove 0 0
 }
 GAME_ENV=("${CLOCK_ENV[@]}")
@@ -151,11 +146,12 @@ wayland_cleanup() {
     e2e_cleanup
 }
 trap wayland_cleanup EXIT
-for _ in $(seq 200); do
-    compgen -G "$WL/run/sway-ipc.*.sock" >/dev/null && [[ -S "$WL/run/wayland-1" ]] && break
+sway_up() {
+    compgen -G "$WL/run/sway-ipc.*.sock" >/dev/null && [[ -S "$WL/run/wayland-1" ]] && return 0
     kill -0 "$SWAY_PID" 2>/dev/null || skip "sway cannot run here: $(tail -n 3 "$WL/sway.log")"
-    sleep 0.05
-done
+    return 1
+}
+poll_until 10 sway_up || true
 compgen -G "$WL/run/sway-ipc.*.sock" >/dev/null || skip "sway did not start: $(tail -n 3 "$WL/sway.log")"
 SWAYSOCK=$(compgen -G "$WL/run/sway-ipc.*.sock")
 as() { "${as_user[@]}" "${user_env[@]}" SWAYSOCK="$SWAYSOCK" "$@"; }
@@ -192,13 +188,17 @@ def walk(node):
     for child in node.get("nodes", []) + node.get("floating_nodes", []): walk(child)
 walk(json.load(sys.stdin))'
 }
+wayland_hint_shows() { # X Y FILE
+    as grim -g "$(($1 + 4)),$(($2 + 140)) 380x17" "$WL/hint.png"
+    cp "$WL/hint.png" "$3"
+    [[ "$(compare -metric AE "$3" "$E2E_TMP/wayland-no-hint.png" null: 2>&1 || true)" != 0* ]]
+}
 wait_caption() {
-    for _ in $(seq 500); do
-        all_captions | grep -qxF -- "$1" && return 0
-        kill -0 "$GAME_PID" 2>/dev/null || fail "Wayland: the game ended while waiting for '$1'"
-        sleep 0.02
-    done
-    fail "Wayland: no window titled '$1' (there are: $(all_captions | tr '\n' '|'))"
+    poll_until 10 wayland_caption_shown "$1" || fail "Wayland: waited 10 s for a window titled '$1' (there are: $(all_captions | tr '\n' '|'))"
+}
+wayland_caption_shown() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "Wayland: the game ended while waiting for '$1'"
+    all_captions | grep -qxF -- "$1"
 }
 press() { local key; for key in "$@"; do as wtype -k "$key"; done; }
 type_text() { as wtype "$1"; }
@@ -218,12 +218,7 @@ hint_picture() {
     (exec "${as_user[@]}" "${user_env[@]}" VIRTUAL_POINTER_STAY=1 "$WL/virtual_pointer" $((x + 67)) $((y + 116)) 1024 768) &
     POINTER_PID=$!
     convert "$E2E_TMP/wayland-title.png" -crop 380x17+4+140 +repage "$E2E_TMP/wayland-no-hint.png"
-    for _ in $(seq 500); do
-        as grim -g "$((x + 4)),$((y + 140)) 380x17" "$WL/hint.png"
-        cp "$WL/hint.png" "$1"
-        [[ "$(compare -metric AE "$1" "$E2E_TMP/wayland-no-hint.png" null: 2>&1 || true)" != 0* ]] && break
-        sleep 0.02
-    done
+    poll_until 5 wayland_hint_shows "$x" "$y" "$1" || true
     kill "$POINTER_PID" 2>/dev/null || true
     POINTER_PID=
 }
