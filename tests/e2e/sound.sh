@@ -7,7 +7,8 @@
 # ordinary user) with a sink that plays to nothing, whose monitor is recorded as it plays. A
 # short game in a real X server: nothing sounds while the player types the name and sets the
 # game up; a right answer sounds the right-answer sound, a wrong answer and a time-out the
-# wrong-answer sound, and the two sounds are not the same. Then the server is stopped in
+# wrong-answer sound, and the two sounds are not the same: each is the one of the sound
+# theme (bell for a right answer, dialog-warning for a wrong one), told apart by length. Then the server is stopped in
 # the middle of the game, and the game goes on silently: no error box, no hang, exit code 0.
 BINARY=$1
 ARTEFACTS=$2
@@ -18,7 +19,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 /usr/bin/python3 -c 'import ctypes.util, sys; sys.exit(0 if ctypes.util.find_library("canberra") else 1)' \
     || skip "not installed: libcanberra0"
 compgen -G "/usr/lib/*/libcanberra-*/libcanberra-pulse.so" >/dev/null || skip "not installed: libcanberra-pulse"
-compgen -G "/usr/share/sounds/freedesktop/stereo/bell.oga" >/dev/null || skip "not installed: sound-theme-freedesktop"
+THEME=/usr/share/sounds/freedesktop/stereo
+[[ -f "$THEME/bell.oga" && -f "$THEME/dialog-warning.oga" ]] || skip "not installed: sound-theme-freedesktop"
 
 # The sound server, as an ordinary user where the test runs as root.
 as_user=()
@@ -125,6 +127,15 @@ sounds_since "$quiet_from" >"$ARTEFACTS/sounds.txt" 2>/dev/null || true
 differ_by_a_fifth() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d > 0.2 * (a > b ? a : b)) }'; }
 differ_by_a_fifth "$right" "$wrong" || fail "the right and the wrong answers sound the same ($right s, $wrong s)"
 differ_by_a_fifth "$wrong" "$timed_out" && fail "the time-out does not sound as a wrong answer ($timed_out s, $wrong s)"
+# Which of the two is longer comes from the theme's files, so the two sounds swapped fail.
+bell=$(/usr/bin/python3 "$HERE/sound_recorder.py" length "$THEME/bell.oga")
+warning=$(/usr/bin/python3 "$HERE/sound_recorder.py" length "$THEME/dialog-warning.oga")
+echo "theme: bell $bell s, dialog-warning $warning s"
+shorter() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+shorter "$bell" "$warning" && ! shorter "$right" "$wrong" \
+    && fail "the right answer sounds the longer sound ($right s) though the bell is the shorter file"
+shorter "$warning" "$bell" && ! shorter "$wrong" "$right" \
+    && fail "the wrong answer sounds the longer sound ($wrong s) though the warning is the shorter file"
 
 # The sound server goes away in the middle of the game: the game goes on, silent.
 kill "$RECORDER_PID" 2>/dev/null || true

@@ -10,6 +10,9 @@
   sound_recorder.py sounds LOG SINCE
       prints the sounds heard after the time SINCE, one a line: start, end, length in
       seconds and their mean loudness. A sound is a run of loud moments; a gap of 0.3 s ends it.
+  sound_recorder.py length FILE
+      prints how long an Ogg Vorbis sound file plays, in seconds: the last page's granule
+      position (samples) over the sample rate of the identification header.
 """
 import math
 import struct
@@ -62,8 +65,20 @@ def sounds(log_path, since):
         print("%.3f %.3f %.2f %d" % (start, end, frames * FRAME / 16000, total // frames))
 
 
+def length(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    header = data.index(b"\x01vorbis")
+    # After the packet type and "vorbis": version (4 bytes), channels (1), rate (4).
+    (rate,) = struct.unpack_from("<I", data, header + 7 + 4 + 1)
+    (samples,) = struct.unpack_from("<q", data, data.rindex(b"OggS") + 6)
+    print("%.3f" % (samples / rate))
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "record":
         record(sys.argv[2], sys.argv[3])
+    elif sys.argv[1] == "length":
+        length(sys.argv[2])
     else:
         sounds(sys.argv[2], float(sys.argv[3]))
