@@ -23,25 +23,26 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 MARKER = re.compile(r"%[1-9]")
-# A marked text in the sources: its English and its role, as C++ string literals.
-MARKED = re.compile(r'TRANSLATABLE\("Quorvel",\s*"((?:[^"\\]|\\.)*)"(?:\s*,\s*"((?:[^"\\]|\\.)*)")?\s*\)')
+# A marked text in the sources: its context, English and role, as C++ string literals.
+MARKED = re.compile(r'TRANSLATABLE\(\s*"((?:[^"\\]|\\.)*)",\s*"((?:[^"\\]|\\.)*)"(?:\s*,\s*"((?:[^"\\]|\\.)*)")?\s*\)')
 
 
 def marked_in_sources(source_dir):
-    """Every (English, role) the sources mark, read from the code itself."""
+    """Every (context, English, role) the sources mark, read from the code itself."""
     found = set()
     for pattern in ("**/*.cpp", "**/*.h"):
         for path in glob.glob(os.path.join(source_dir, "src", pattern), recursive=True):
             with open(path, encoding="utf-8") as code:
-                for english, role in MARKED.findall(code.read()):
+                for context, english, role in MARKED.findall(code.read()):
                     unescape = lambda text: text.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
-                    found.add((unescape(english), unescape(role)))
+                    found.add((unescape(context), unescape(english), unescape(role)))
     return found
 
 
 def texts_of(ts_file):
     root = ET.parse(ts_file).getroot()
-    return {(m.findtext("source", ""), m.findtext("comment") or "") for m in root.iter("message")}
+    return {(context.findtext("name", ""), m.findtext("source", ""), m.findtext("comment") or "")
+            for context in root.iter("context") for m in context.iter("message")}
 
 
 def problems_of(ts_file):
@@ -86,8 +87,8 @@ def main():
                 problems.append(f"{os.path.basename(ts_file)} is not up to date with the sources")
             problems.extend(problems_of(ts_file))
             # lupdate skips a text it cannot parse without a word: each one marked must be there.
-            for english, role in sorted(marked_in_sources(source_dir) - texts_of(ts_file)):
-                problems.append(f"{os.path.basename(ts_file)}: lupdate did not find {english!r} ({role!r})")
+            for context, english, role in sorted(marked_in_sources(source_dir) - texts_of(ts_file)):
+                problems.append(f"{os.path.basename(ts_file)}: lupdate did not find {english!r} ({role!r}) in the context {context!r}")
     for problem in problems:
         print("FAIL:", problem)
     if problems:

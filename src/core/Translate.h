@@ -11,18 +11,21 @@
 #include <string_view>
 #include <vector>
 
-// An English text of the game, marked for the translators, with its role where the same
-// English serves more than one ("Exit" is the caption of three buttons).
+// An English text of the game, marked for the translators: the context the translators
+// find it under, the English, and its role where the same English serves more than one
+// ("Exit" is the caption of three buttons). The lookup uses the context the mark gives, so
+// a text is always found where lupdate put it.
 struct Translatable {
+    const char* context = "";
     const char* english = "";
     const char* role = nullptr;
 };
 
-// Marks a text for the translators; in the program it is the English text and its role.
-// lupdate reads it as Qt's QT_TRANSLATE_NOOP3(context, english, role), the role being
-// optional. A comment for the translators ("//: ...") goes on the line before: where the
+// Marks a text for the translators; in the program it is the context, the English text and
+// its role. lupdate reads it as Qt's QT_TRANSLATE_NOOP3(context, english, role), the role
+// being optional. A comment for the translators ("//: ...") goes on the line before: where the
 // text shows and how much room it has.
-#define TRANSLATABLE(context, english, ...) (Translatable{english __VA_OPT__(, ) __VA_ARGS__})
+#define TRANSLATABLE(context, english, ...) (Translatable{context, english __VA_OPT__(, ) __VA_ARGS__})
 
 // The translation seam of the layers that cannot see Qt. A text built from pieces (a grade
 // message around the player's name, a line of the report) is translated as a whole format,

@@ -24,7 +24,7 @@ void installTranslations(QCoreApplication& application)
 
 Text translateText(const Translatable& text)
 {
-    return QCoreApplication::translate("Quorvel", text.english, text.role).toStdString();
+    return QCoreApplication::translate(text.context, text.english, text.role).toStdString();
 }
 
 } // namespace platform

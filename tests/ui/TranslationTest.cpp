@@ -21,15 +21,43 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
-class InLanguage : public FormFixture, public ::testing::WithParamInterface<const char*> {
+// English, the languages the build carries (the build's language list, handed in as
+// "de,fr,..."), and any draft in QUORVEL_TRANSLATIONS that is not among them yet.
+std::vector<std::string> languagesToCheck()
+{
+    std::vector<std::string> languages{"en"};
+    std::istringstream built(QUORVEL_LANGUAGE_LIST);
+    for (std::string language; std::getline(built, language, ',');)
+        languages.push_back(language);
+    if (const char* drafts = std::getenv("QUORVEL_TRANSLATIONS")) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(drafts, error)) {
+            const std::string file = entry.path().filename().string();
+            const std::string prefix = "quorvel_", suffix = ".qm";
+            if (file.size() <= prefix.size() + suffix.size() || !file.starts_with(prefix) || !file.ends_with(suffix))
+                continue;
+            const std::string language = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+            if (std::ranges::find(languages, language) == languages.end())
+                languages.push_back(language);
+        }
+    }
+    return languages;
+}
+
+class InLanguage : public FormFixture, public ::testing::WithParamInterface<std::string> {
 public:
     void SetUp() override
     {
-        const QString language = QString::fromLatin1(GetParam());
+        const QString language = QString::fromStdString(GetParam());
         if (language == QLatin1String("zh_CN") && !hasHanFace())
             GTEST_SKIP() << "no font with Chinese characters (the package recommends fonts-wqy-microhei)";
         if (language != QLatin1String("en")) {
@@ -108,7 +136,7 @@ public:
             return;
         QDir().mkpath(QString::fromLocal8Bit(folder));
         form->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/screen-%1-%2.png")
-                                                               .arg(QString::fromLatin1(GetParam()),
+                                                               .arg(QString::fromStdString(GetParam()),
                                                                     QString::fromStdString(screen)));
     }
 
@@ -211,7 +239,7 @@ TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
-                         ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "zh_CN"),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::ValuesIn(languagesToCheck()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
