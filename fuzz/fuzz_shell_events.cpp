@@ -23,7 +23,7 @@ public:
     ClockReading reading() const
     {
         const int second = seconds % kSecondsPerDay;
-        return {2026, 12, 16, second / 3600, second / 60 % 60, second % 60, 0};
+        return {2026, 12, 16, timeOfDayAt(second)};
     }
     int seconds = 36000;
 };

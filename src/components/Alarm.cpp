@@ -92,8 +92,7 @@ void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
 
 int TAlarm::nowSecondOfDay() const
 {
-    const ClockReading now = m_clock.localTime();
-    return secondOfDay({now.hour, now.minute, now.second, 0});
+    return secondOfDay(m_clock.localTime().time);
 }
 
 void TAlarm::TimerTick()

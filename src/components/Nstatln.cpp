@@ -253,7 +253,7 @@ QString TNStatusLine::clockText() const
     const ClockReading now = m_clock.localTime();
     const QLocale locale = this->locale();
     const QString date = locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat);
-    const QString time = locale.toString(QTime(now.hour, now.minute, now.second), timeOfDayFormat(locale));
+    const QString time = locale.toString(QTime(now.time.hour, now.time.minute, now.time.second), timeOfDayFormat(locale));
     if (m_showDate && m_showTime)
         return date + QLatin1Char(' ') + time;
     if (m_showDate)

@@ -3,15 +3,14 @@
 
 #pragma once
 
-// One reading of a clock, split into its parts. Hours run 0 to 23.
+#include "TimeOfDay.h"
+
+// One reading of a clock: the calendar day and the time of day.
 struct ClockReading {
     int year = 0;
     int month = 0;
     int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
+    TimeOfDay time;
 };
 
 // The time of day as the game asks for it. The rules and the components read the clock only

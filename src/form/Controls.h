@@ -45,13 +45,13 @@ enum class ControlKind {
 enum class Glyph { None, Ok, Cancel };
 
 // A rectangle of the window in its own pixels.
-struct Box {
+struct Bounds {
     int x = 0;
     int y = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const Box&) const = default;
-    bool contains(const Box& inner) const
+    bool operator==(const Bounds&) const = default;
+    bool contains(const Bounds& inner) const
     {
         return inner.x >= x && inner.y >= y && inner.x + inner.width <= x + width
                && inner.y + inner.height <= y + height;
@@ -79,7 +79,7 @@ struct ControlDescription {
     ControlId id;
     const char* name;
     ControlKind kind;
-    Box box;
+    Bounds bounds;
     look::FontLook font;
     Shown shown;
     StartText startText = StartText::Caption;

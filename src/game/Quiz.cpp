@@ -12,11 +12,6 @@
 
 namespace {
 
-TimeOfDay timeOfDay(const ClockReading& reading)
-{
-    return {reading.hour, reading.minute, reading.second, reading.millisecond};
-}
-
 SetupOutcome refused(const Translatable& message)
 {
     return {Notice{MessageKind::Error, message}, false, false};
@@ -128,12 +123,12 @@ QuestionOutcome Quiz::nextQuestion()
 {
     allowedIn({QuizPhase::Asking}, "drawing a question");
     const Question question = drawQuestion(m_random, m_session.SubjectMask, m_session.NumberRange,
-                                           [this] { return timeOfDay(m_clock.utcTime()); });
+                                           [this] { return m_clock.utcTime().time; });
     m_session.FirstOperand = question.FirstOperand;
     m_session.SecondOperand = question.SecondOperand;
     m_session.Operator = operatorText(question.Operation);
     m_questionDrawn = true;
-    return {questionText(question), deadlineAfter(timeOfDay(m_clock.localTime()), m_session.TimeLimit)};
+    return {questionText(question), deadlineAfter(m_clock.localTime().time, m_session.TimeLimit)};
 }
 
 std::optional<AnswerOutcome> Quiz::checkAnswer()

@@ -30,7 +30,7 @@ struct Notice {
 
 // What a press of a setup screen's OK decided.
 struct SetupOutcome {
-    std::optional<Notice> box;     // the one message of this press, if any
+    std::optional<Notice> notice;    // the one message of this press, if any
     bool passed = false;           // the next screen opens (after the time screen: the quiz)
     bool emptyOtherNumber = false; // the number typed after "Other : " was refused: empty it
 };

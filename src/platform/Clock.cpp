@@ -15,7 +15,7 @@ ClockReading split(const QDateTime& when)
 {
     const QDate date = when.date();
     const QTime time = when.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()};
+    return {date.year(), date.month(), date.day(), {time.hour(), time.minute(), time.second(), time.msec()}};
 }
 
 } // namespace

@@ -30,12 +30,12 @@ constexpr int slotY(int slot)
 
 } // namespace
 
-std::vector<PrintItem> BuildReport(const TSessionState& s, const Translator& translate)
+std::vector<TPrintItem> BuildReport(const TSessionState& s, const Translator& translate)
 {
     const int answered = s.QuestionNo - 1;
     const int rows = answered / 3 + (answered % 3 != 0 ? 1 : 0);
 
-    std::vector<PrintItem> items;
+    std::vector<TPrintItem> items;
     items.reserve(static_cast<std::size_t>(3 + 3 * answered));
     items.push_back({kLeft, slotY(0), fillIn(translate(kHeader), {s.PlayerName, std::to_string(answered)})});
     items.push_back({kLeft, slotY(1),

@@ -10,18 +10,18 @@
 #include <vector>
 
 // One line of text of the printed report, its top-left corner in printer device pixels.
-struct PrintItem {
-    int x = 0;
-    int y = 0;
-    std::string text;
-    bool operator==(const PrintItem&) const = default;
+struct TPrintItem {
+    int X = 0;
+    int Y = 0;
+    std::string Text;
+    bool operator==(const TPrintItem&) const = default;
 };
 
 // The report, from the session record alone: the header, the summary, every answered
 // question in three columns filled top to bottom (mark, number, question and answer), and
 // the grade message below them. The header and the summary are in the language of the
 // translation; questions, answers and marks never change.
-std::vector<PrintItem> BuildReport(const TSessionState& session, const Translator& translate = keepEnglish);
+std::vector<TPrintItem> BuildReport(const TSessionState& session, const Translator& translate = keepEnglish);
 
 // The report's type size, in points.
 inline constexpr int kReportFontSize = 15;
@@ -31,12 +31,12 @@ inline constexpr int kReportFontSize = 15;
 // start raises its error before anything is drawn; one that fails during the job raises it
 // when the page or the job ends.
 template <class PrintJob>
-void printReport(PrintJob& job, const std::vector<PrintItem>& items)
+void printReport(PrintJob& job, const std::vector<TPrintItem>& items)
 {
     job.beginDoc();
     job.newPage();
     job.setFontSize(kReportFontSize);
-    for (const PrintItem& item : items)
-        job.textOut(item.x, item.y, item.text);
+    for (const TPrintItem& item : items)
+        job.textOut(item.X, item.Y, item.Text);
     job.endDoc();
 }

@@ -101,7 +101,7 @@ struct WriteResults {
 };
 // The report on the default printer, laid out in printer pixels.
 struct Print {
-    std::vector<PrintItem> items;
+    std::vector<TPrintItem> items;
     bool operator==(const Print&) const = default;
 };
 struct EndProgram {

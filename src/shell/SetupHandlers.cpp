@@ -25,8 +25,8 @@ void GameShell::SubBtnClick()
     std::array<bool, kSubjectBoxes.size()> subjects{};
     std::ranges::transform(kSubjectBoxes, subjects.begin(), [this](ControlId box) { return checked(box); });
     const SetupOutcome outcome = m_quiz.chooseSubjects(subjects);
-    if (outcome.box)
-        return showBox(*outcome.box);
+    if (outcome.notice)
+        return showBox(*outcome.notice);
     if (outcome.passed) {
         leave(Screen::Subjects);
         enter(Screen::Range);
@@ -51,8 +51,8 @@ void GameShell::NumBtnClick()
             enter(Screen::Time);
         }
     };
-    if (outcome.box)
-        return showBox(*outcome.box, rest);
+    if (outcome.notice)
+        return showBox(*outcome.notice, rest);
     rest();
 }
 
@@ -84,12 +84,12 @@ void GameShell::TimeBtnClick()
     }
     const SetupOutcome outcome = m_quiz.chooseTime(chosen);
     if (!outcome.passed)
-        return showBox(*outcome.box);
+        return showBox(*outcome.notice);
 
     leave(Screen::Time);
     // The question number is in the caption while the box is open.
     setCaption(screenCaption(Screen::Quiz));
-    showBox(*outcome.box, [this] {
+    showBox(*outcome.notice, [this] {
         enter(Screen::Quiz);
         Go();
     });

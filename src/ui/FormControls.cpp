@@ -22,9 +22,9 @@ QColor colourOf(const look::Colour& colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QRect rectOf(const Box& box)
+QRect rectOf(const Bounds& bounds)
 {
-    return QRect(box.x, box.y, box.width, box.height);
+    return QRect(bounds.x, bounds.y, bounds.width, bounds.height);
 }
 
 // A text of the window in the player's language.
@@ -70,7 +70,7 @@ Text startText(const ControlDescription& control)
 TLabel* makeLabel(QWidget* form, const ControlDescription& control)
 {
     auto* label = new TLabel(form);
-    label->setGeometry(rectOf(control.box));
+    label->setGeometry(rectOf(control.bounds));
     applyFont(label, control.font);
     label->setAlignment((control.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(control.wordWrap);
@@ -82,7 +82,7 @@ TLabel* makeLabel(QWidget* form, const ControlDescription& control)
 TMemo* makeMemo(QWidget* form, const ControlDescription& control)
 {
     auto* memo = new TMemo(form);
-    memo->setGeometry(rectOf(control.box));
+    memo->setGeometry(rectOf(control.bounds));
     applyFont(memo, control.font);
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, colourOf(windowDescription().colour));
@@ -186,7 +186,7 @@ QWidget* TForm1::createControl(const ControlDescription& control)
         return nullptr;
     default:
         made = makeWindowed(this, control);
-        made->setGeometry(rectOf(control.box));
+        made->setGeometry(rectOf(control.bounds));
         break;
     }
     made->setObjectName(QString::fromLatin1(control.name));

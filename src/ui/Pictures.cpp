@@ -22,7 +22,8 @@ CornerPictures cornerPictures(const char* name, qreal devicePixelRatio)
 QIcon quorvelIcon()
 {
     QIcon icon(QStringLiteral(":/quorvel/icon.png"));
-    for (const int size : {16, 24, 48, 64, 128, 256})
+    // The sizes the build carries, from its one list.
+    for (const int size : {QUORVEL_ICON_SIZES})
         icon.addFile(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(size), QSize(size, size));
     return icon;
 }

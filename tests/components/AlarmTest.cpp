@@ -19,7 +19,7 @@ public:
         alarm.OnAlarm = [this](TAlarm* sender, Text message) {
             EXPECT_EQ(sender, &alarm);
             EXPECT_EQ(message, "");
-            fired.push_back(clock.now.hour * 3600 + clock.now.minute * 60 + clock.now.second);
+            fired.push_back(secondOfDay(clock.now.time));
         };
     }
 

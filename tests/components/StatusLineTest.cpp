@@ -126,8 +126,8 @@ TEST_F(StatusLine, clockShowsTheTimeOfDayAloneInEveryLocale)
 TEST_F(StatusLine, clockFollowsTheClockAtEachTick)
 {
     line->setShowDate(false);
-    clock.now.hour = 9;
-    clock.now.second = 59;
+    clock.now.time.hour = 9;
+    clock.now.time.second = 59;
     tick(line);
     EXPECT_EQ(line->ClockPanel->text().replace(QChar(0x202F), QLatin1Char(' ')), QStringLiteral("9:07:59 AM"));
 }
@@ -174,8 +174,8 @@ TEST_F(StatusLine, theClockPanelIsMeasuredAgainOnlyAfterAChangeOfLayout)
 {
     line->setShowDate(false); // measured for "3:07:09 PM"
     const int narrow = line->ClockPanel->width();
-    clock.now.hour = 12;
-    clock.now.minute = 58;
+    clock.now.time.hour = 12;
+    clock.now.time.minute = 58;
     tick(line); // "12:58:09 PM" is wider, but the panel keeps its width
     EXPECT_EQ(line->ClockPanel->width(), narrow);
     line->setSpace(6);

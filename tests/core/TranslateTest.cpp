@@ -68,7 +68,7 @@ TEST(Translation, reordersThePiecesOfAFormat)
     TSessionState session{};
     session.PlayerName = "Ann";
     session.QuestionNo = 4;
-    EXPECT_EQ(BuildReport(session, nameFirst).front().text, "3 Fragen: Ann");
+    EXPECT_EQ(BuildReport(session, nameFirst).front().Text, "3 Fragen: Ann");
 }
 
 TEST(Translation, withoutOneEveryTextIsTheEnglishOne)

@@ -96,14 +96,14 @@ TEST_F(QuizModel, setupRefusesEachScreenWithItsMessageInOrder)
     EXPECT_EQ(session.PlayerName, "Ann");
 
     SetupOutcome subjects = quiz.chooseSubjects({false, false, false, false});
-    ASSERT_TRUE(subjects.box);
-    EXPECT_EQ(subjects.box->kind, MessageKind::Error);
-    EXPECT_STREQ(subjects.box->text.english, messages::kNoSubject.english);
+    ASSERT_TRUE(subjects.notice);
+    EXPECT_EQ(subjects.notice->kind, MessageKind::Error);
+    EXPECT_STREQ(subjects.notice->text.english, messages::kNoSubject.english);
     EXPECT_FALSE(subjects.passed);
     EXPECT_EQ(session.SubjectMask, 0);
     subjects = quiz.chooseSubjects({true, false, false, true});
     EXPECT_TRUE(subjects.passed);
-    EXPECT_FALSE(subjects.box);
+    EXPECT_FALSE(subjects.notice);
     EXPECT_EQ(session.SubjectMask, 9);
 
     // One message per press, in the order the checks run.
@@ -128,23 +128,23 @@ TEST_F(QuizModel, setupRefusesEachScreenWithItsMessageInOrder)
         EXPECT_EQ(outcome.passed, c.message == nullptr) << c.name;
         EXPECT_EQ(outcome.emptyOtherNumber, c.emptied) << c.name;
         if (c.message) {
-            ASSERT_TRUE(outcome.box) << c.name;
-            EXPECT_EQ(outcome.box->kind, MessageKind::Error) << c.name;
-            EXPECT_STREQ(outcome.box->text.english, c.message) << c.name;
+            ASSERT_TRUE(outcome.notice) << c.name;
+            EXPECT_EQ(outcome.notice->kind, MessageKind::Error) << c.name;
+            EXPECT_STREQ(outcome.notice->text.english, c.message) << c.name;
         } else {
-            EXPECT_FALSE(outcome.box) << c.name;
+            EXPECT_FALSE(outcome.notice) << c.name;
             EXPECT_EQ(session.NumberRange, c.range) << c.name;
         }
     }
 
     SetupOutcome time = quiz.chooseTime(std::nullopt);
     EXPECT_FALSE(time.passed);
-    EXPECT_STREQ(time.box->text.english, messages::kNoTime.english);
+    EXPECT_STREQ(time.notice->text.english, messages::kNoTime.english);
     EXPECT_EQ(session.QuestionNo, 0);
     time = quiz.chooseTime(10);
     EXPECT_TRUE(time.passed);
-    EXPECT_EQ(time.box->kind, MessageKind::Information);
-    EXPECT_STREQ(time.box->text.english, messages::kReady.english);
+    EXPECT_EQ(time.notice->kind, MessageKind::Information);
+    EXPECT_STREQ(time.notice->text.english, messages::kReady.english);
     EXPECT_EQ(session.TimeLimit, 10);
     EXPECT_EQ(session.QuestionNo, 1);
     EXPECT_EQ(session.Score, 100);

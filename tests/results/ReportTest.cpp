@@ -41,22 +41,22 @@ void expectLayout(int answered, const std::vector<Entry>& entries, int messageY)
 {
     SCOPED_TRACE(answered);
     const TSessionState s = sessionWith(answered);
-    const std::vector<PrintItem> items = BuildReport(s);
+    const std::vector<TPrintItem> items = BuildReport(s);
     ASSERT_EQ(items.size(), 3 + 3 * entries.size());
-    EXPECT_EQ(items[0], (PrintItem{100, 100,
+    EXPECT_EQ(items[0], (TPrintItem{100, 100,
                                     "Quorvel Results for Ann Lee!     Total Questions: " + std::to_string(answered)}));
-    EXPECT_EQ(items[1].x, 100);
-    EXPECT_EQ(items[1].y, 175);
+    EXPECT_EQ(items[1].X, 100);
+    EXPECT_EQ(items[1].Y, 175);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         const std::size_t at = 2 + 3 * i;
         const bool wrong = e.k % 3 == 0 || timedOut(e.k);
-        EXPECT_EQ(items[at], (PrintItem{e.x, e.y, wrong ? "x" : ""}));
-        EXPECT_EQ(items[at + 1], (PrintItem{e.x + 50, e.y, std::to_string(e.k)}));
-        EXPECT_EQ(items[at + 2], (PrintItem{e.x + 180, e.y,
+        EXPECT_EQ(items[at], (TPrintItem{e.x, e.y, wrong ? "x" : ""}));
+        EXPECT_EQ(items[at + 1], (TPrintItem{e.x + 50, e.y, std::to_string(e.k)}));
+        EXPECT_EQ(items[at + 2], (TPrintItem{e.x + 180, e.y,
                                             std::to_string(e.k) + " + 1 = " + (timedOut(e.k) ? "-1" : std::to_string(e.k + 1))}));
     }
-    EXPECT_EQ(items.back(), (PrintItem{100, messageY, s.ResultMessage}));
+    EXPECT_EQ(items.back(), (TPrintItem{100, messageY, s.ResultMessage}));
 }
 
 TEST(Report, fillsThreeColumnsTopToBottom)
@@ -71,14 +71,14 @@ TEST(Report, fillsThreeColumnsTopToBottom)
 
 TEST(Report, ofAHundredQuestionsHasThirtyFourRows)
 {
-    const std::vector<PrintItem> items = BuildReport(sessionWith(100));
+    const std::vector<TPrintItem> items = BuildReport(sessionWith(100));
     ASSERT_EQ(items.size(), 303u);
     // Row 1: entries 1, 35 and 69; the last row holds 34 and 68 only.
-    EXPECT_EQ(items[3].text, "1");
-    EXPECT_EQ(items[6], (PrintItem{1050, 400, "35"}));
-    EXPECT_EQ(items[9], (PrintItem{1950, 400, "69"}));
-    EXPECT_EQ(items[items.size() - 3], (PrintItem{1050, 2875, "68"}));
-    EXPECT_EQ(items.back().y, 3100);
+    EXPECT_EQ(items[3].Text, "1");
+    EXPECT_EQ(items[6], (TPrintItem{1050, 400, "35"}));
+    EXPECT_EQ(items[9], (TPrintItem{1950, 400, "69"}));
+    EXPECT_EQ(items[items.size() - 3], (TPrintItem{1050, 2875, "68"}));
+    EXPECT_EQ(items.back().Y, 3100);
 }
 
 TEST(Report, summaryLineKeepsItsBlanksAndTheGradesTrailingBlank)
@@ -88,7 +88,7 @@ TEST(Report, summaryLineKeepsItsBlanksAndTheGradesTrailingBlank)
     s.WrongCount = 1;
     s.Score = 66;
     s.Grade = "D ";
-    EXPECT_EQ(BuildReport(s)[1].text, "Correct Answers: 2   Wrong Answers: 1   Score: 66%   Grade: D ");
+    EXPECT_EQ(BuildReport(s)[1].Text, "Correct Answers: 2   Wrong Answers: 1   Score: 66%   Grade: D ");
 }
 
 } // namespace

@@ -31,7 +31,7 @@ ClockReading readingFor(Subject operation, int from)
         const TimeOfDay at{10 + ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
         RandomGenerator random;
         if (drawQuestion(random, 9, 20, [&] { return at; }).Operation == operation)
-            return {2026, 12, 15, at.hour, at.minute, at.second, at.millisecond};
+            return {2026, 12, 15, at};
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
 TEST_F(Printing, printsTwoPagesTheFirstBlankThenLeavesAsOkDoes)
 {
-    const std::vector<PrintItem> report = BuildReport(session);
+    const std::vector<TPrintItem> report = BuildReport(session);
     click(form->controls().PrtBtn);
 
     EXPECT_EQ(printer.jobs, 1);
@@ -32,7 +32,7 @@ TEST_F(Printing, printsTwoPagesTheFirstBlankThenLeavesAsOkDoes)
     ASSERT_EQ(printer.pages[1].size(), report.size());
     for (std::size_t i = 0; i < report.size(); ++i) {
         EXPECT_EQ(printer.pages[1][i],
-                  (RecordingPrinter::Item{report[i].x, report[i].y, report[i].text, 15}));
+                  (RecordingPrinter::Item{report[i].X, report[i].Y, report[i].Text, 15}));
     }
     EXPECT_EQ(printer.pages[1].back().text, session.ResultMessage);
 

@@ -11,7 +11,7 @@
 namespace {
 
 
-class Quiz : public FormFixture {
+class QuizScreen : public FormFixture {
 public:
     void SetUp() override
     {
@@ -58,7 +58,7 @@ public:
     }
 };
 
-TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
+TEST_F(QuizScreen, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
 {
     EXPECT_EQ(labels(), (std::vector<std::string>{"Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N"}));
     EXPECT_EQ(form->controls().Prob->Caption(), questionText(questionIn(session)));
@@ -69,7 +69,7 @@ TEST_F(Quiz, firstQuestionShowsTheStartingTotalsAndArmsTheDeadline)
     EXPECT_EQ(form->controls().Alarm1->AmPm, TAmPm::am);
 }
 
-TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
+TEST_F(QuizScreen, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
 {
     const Text question = questionLogText(questionIn(session));
     const int right = rightAnswer();
@@ -89,7 +89,7 @@ TEST_F(Quiz, aRightAnswerCountsScoresLogsAndBeepsAfterTheLog)
     EXPECT_EQ(form->controls().Label6->Caption(), "");
 }
 
-TEST_F(Quiz, aWrongAnswerBeepsBeforeTheLog)
+TEST_F(QuizScreen, aWrongAnswerBeepsBeforeTheLog)
 {
     bool loggedAtBeep = true;
     beeper.onBeep = [&](BeepKind) { loggedAtBeep = !session.CheckLog[1].empty() || session.QuestionNo != 1; };
@@ -101,7 +101,7 @@ TEST_F(Quiz, aWrongAnswerBeepsBeforeTheLog)
     EXPECT_EQ(session.CheckLog[1], "x");
 }
 
-TEST_F(Quiz, scoresTruncateAndGradesFollow)
+TEST_F(QuizScreen, scoresTruncateAndGradesFollow)
 {
     answerRight();
     answerRight();
@@ -117,7 +117,7 @@ TEST_F(Quiz, scoresTruncateAndGradesFollow)
     EXPECT_EQ(session.CorrectCount + session.WrongCount, session.QuestionNo - 1);
 }
 
-TEST_F(Quiz, anEmptySendDoesNothing)
+TEST_F(QuizScreen, anEmptySendDoesNothing)
 {
     press(Qt::Key_Return);
     EXPECT_EQ(session.QuestionNo, 1);
@@ -125,7 +125,7 @@ TEST_F(Quiz, anEmptySendDoesNothing)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(Quiz, answersAreLoggedExactlyAsSent)
+TEST_F(QuizScreen, answersAreLoggedExactlyAsSent)
 {
     const std::vector<std::string> spellings = {"00", "+", "$"};
     for (const std::string& prefix : spellings) {
@@ -140,7 +140,7 @@ TEST_F(Quiz, answersAreLoggedExactlyAsSent)
     EXPECT_EQ(session.CorrectCount, 3);
 }
 
-TEST_F(Quiz, anInvalidAnswerShowsTheConversionErrorAndKeepsEverything)
+TEST_F(QuizScreen, anInvalidAnswerShowsTheConversionErrorAndKeepsEverything)
 {
     type("1.5");
     press(Qt::Key_Return);
@@ -160,7 +160,7 @@ TEST_F(Quiz, anInvalidAnswerShowsTheConversionErrorAndKeepsEverything)
     EXPECT_EQ(session.QuestionNo, 2);
 }
 
-TEST_F(Quiz, aTimeOutReplacesAHalfTypedAnswer)
+TEST_F(QuizScreen, aTimeOutReplacesAHalfTypedAnswer)
 {
     type("4");
     letTimeRunOut();
@@ -175,7 +175,7 @@ TEST_F(Quiz, aTimeOutReplacesAHalfTypedAnswer)
     EXPECT_EQ(form->controls().Alarm1->Second(), 30);
 }
 
-TEST_F(Quiz, aTimeOutWhileTheConversionErrorBoxIsOpenCountsOnce)
+TEST_F(QuizScreen, aTimeOutWhileTheConversionErrorBoxIsOpenCountsOnce)
 {
     boxes.whileOpen = [this](const ShownBox&) {
         boxes.whileOpen = nullptr;
@@ -189,7 +189,7 @@ TEST_F(Quiz, aTimeOutWhileTheConversionErrorBoxIsOpenCountsOnce)
     EXPECT_EQ(session.AnswerLog[2], "");
 }
 
-TEST_F(Quiz, exitAtQuestionSevenLogsSixAndShowsTheResults)
+TEST_F(QuizScreen, exitAtQuestionSevenLogsSixAndShowsTheResults)
 {
     for (int i = 0; i < 6; ++i)
         (i % 2 ? answerWrong() : answerRight());
@@ -213,7 +213,7 @@ TEST_F(Quiz, exitAtQuestionSevenLogsSixAndShowsTheResults)
     EXPECT_EQ(session.ResultMessage, form->controls().ResName->Caption());
 }
 
-TEST_F(Quiz, exitBeforeAnyAnswerShowsNoMessage)
+TEST_F(QuizScreen, exitBeforeAnyAnswerShowsNoMessage)
 {
     clickAt(form->controls().NoBtn->geometry().center()); // lands on ExtBtn, which covers the send button
     EXPECT_EQ(form->Caption(), "Quorvel - Results");
@@ -239,7 +239,7 @@ void PrintTo(const GradeMessageCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class GradeMessages : public Quiz, public ::testing::WithParamInterface<GradeMessageCase> {};
+class GradeMessages : public QuizScreen, public ::testing::WithParamInterface<GradeMessageCase> {};
 
 TEST_P(GradeMessages, surroundThePlayersNameOnAFullWidthLine)
 {
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeMessageCase{"oneOfOne", 1, -1, "Great job, Ann. You did excellent!", "A+"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
+TEST_F(QuizScreen, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
 {
     bool alarmOffWhileBoxOpen = false;
     boxes.whileOpen = [&](const ShownBox& box) {
@@ -288,7 +288,7 @@ TEST_F(Quiz, aWholeGameEndsWithTheFinishedBoxAndNoTimeOutAfterIt)
     EXPECT_EQ(session.AnswerText, "");
 }
 
-TEST_F(Quiz, okOnTheResultsOpensTheClosingScreenAndWritesTheFile)
+TEST_F(QuizScreen, okOnTheResultsOpensTheClosingScreenAndWritesTheFile)
 {
     answerRight();
     answerWrong();
