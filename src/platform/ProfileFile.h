@@ -3,21 +3,16 @@
 
 #pragma once
 
+#include "core/ProfileText.h"
+
 #include <string>
 #include <string_view>
 
-// INI ("profile") files, updated one key at a time with the meaning of the system's
-// profile-string write:
-// - a missing file is created, a missing section is added at the end of the file;
-// - a key that the section holds already (names compared without regard to case) has its
-//   value replaced where it stands; a new key goes at the end of its section;
-// - every other line stays byte for byte as it was, line endings included.
-// Texts and paths are bytes; new lines end with CR LF.
+// INI ("profile") files on disk, updated one key at a time as updateProfileText says; a
+// missing file is created. Texts and paths are bytes.
 namespace platform {
 
-// The file's content after one update.
-std::string updateProfileText(std::string_view content, std::string_view section, std::string_view key,
-                              std::string_view value);
+using ::updateProfileText;
 
 // Updates the file. The new content replaces the old one atomically (written beside it,
 // then renamed over it), so a crash or a full disk never leaves a torn file. Where the folder

@@ -3,6 +3,7 @@
 
 #include "ResultsFile.h"
 
+#include "core/ProfileText.h"
 #include "core/ResultsFileName.h"
 #include "core/Utf8.h"
 
@@ -24,6 +25,14 @@ std::vector<ProfileEntry> resultsFileEntries(const TSessionState& session)
         entries.push_back({"RESULTS", "Check" + number, toWindows1252(session.CheckLog[n])});
     }
     return entries;
+}
+
+std::string newResultsFileBytes(const std::vector<ProfileEntry>& entries)
+{
+    std::string bytes;
+    for (const ProfileEntry& entry : entries)
+        bytes = updateProfileText(bytes, entry.section, entry.key, entry.value);
+    return bytes;
 }
 
 void saveResultsFile(const TSessionState& session, const ProfileWrite& write)

@@ -30,6 +30,10 @@ Text resultsFilePath(const TSessionState& session);
 // Check<n> for n = 1 to QuestionNo - 1, in section RESULTS. None when no question was answered.
 std::vector<ProfileEntry> resultsFileEntries(const TSessionState& session);
 
+// The bytes of a results file that had no such file before it: the entries written one by
+// one, as saveResultsFile writes them into a new file. A browser offers these as a download.
+std::string newResultsFileBytes(const std::vector<ProfileEntry>& entries);
+
 // Writes every answered question to the results file in its folder, one key at a
 // time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.
 // The file is Windows-1252: questions, answers and marks are digits, signs and the division
