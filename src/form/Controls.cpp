@@ -328,7 +328,9 @@ std::vector<ControlId> tabChain()
         if (control.tab > 0)
             taking.push_back(&control);
     }
-    std::ranges::sort(taking, {}, &ControlDescription::tab);
+    // (The WebAssembly build's standard library has no range algorithms yet.)
+    std::stable_sort(taking.begin(), taking.end(),
+                     [](const ControlDescription* a, const ControlDescription* b) { return a->tab < b->tab; });
     std::vector<ControlId> chain;
     for (const ControlDescription* control : taking)
         chain.push_back(control->id);

@@ -23,7 +23,8 @@ void GameShell::testing(const Text& Key)
 void GameShell::SubBtnClick()
 {
     std::array<bool, kSubjectBoxes.size()> subjects{};
-    std::ranges::transform(kSubjectBoxes, subjects.begin(), [this](ControlId box) { return checked(box); });
+    std::transform(kSubjectBoxes.begin(), kSubjectBoxes.end(), subjects.begin(),
+                   [this](ControlId box) { return checked(box); });
     const SetupOutcome outcome = m_quiz.chooseSubjects(subjects);
     if (outcome.notice)
         return showBox(*outcome.notice);

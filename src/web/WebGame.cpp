@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game for the page: one shell over one session, driven from JavaScript through the C
+// functions below. Each event function returns the effects it caused as JSON (PageJson.h);
+// the text stays valid until the next call. The page sets the clock before every call.
+
+#include "core/DeadlineWatch.h"
+#include "PageJson.h"
+#include "core/Utf8.h"
+#include "shell/GameShell.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The browser's clock, as the page last read it.
+class PageClock final : public Clock {
+public:
+    ClockReading local;
+    ClockReading utc;
+    long long monotonic = 0;
+
+    ClockReading localTime() const override { return local; }
+    ClockReading utcTime() const override { return utc; }
+    long long monotonicMs() const override { return monotonic; }
+};
+
+// Keeps the effects for the page, and the alarm's deadline for the ticks.
+class PageSink final : public EffectSink {
+public:
+    PageSink(const PageClock& clock) : m_clock(clock) {}
+
+    void apply(const Effect& effect) override
+    {
+        if (const auto* arm = std::get_if<effect::ArmAlarm>(&effect))
+            alarm.arm(secondOfDay(arm->deadline), secondOfDay(m_clock.local.time), m_clock.monotonic);
+        else if (std::holds_alternative<effect::StopAlarm>(effect))
+            alarm.disarm();
+        effects.apply(effect);
+    }
+
+    EffectList effects;
+    DeadlineWatch alarm;
+
+private:
+    const PageClock& m_clock;
+};
+
+struct Game {
+    TSessionState session{};
+    PageClock clock;
+    PageSink sink{clock};
+    GameShell shell{session, clock, codePointStarts, keepEnglish, sink};
+};
+
+std::unique_ptr<Game> game;
+std::string reply;
+
+const char* handled(const Event& event)
+{
+    const bool taken = game->shell.handle(event);
+    reply = effectsJson(game->sink.effects.take(), taken);
+    return reply.c_str();
+}
+
+ControlId control(int id)
+{
+    return static_cast<ControlId>(static_cast<std::size_t>(id) % kControlCount);
+}
+
+} // namespace
+
+extern "C" {
+
+// A new game on the title screen; returns the form to build the page from.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_start()
+{
+    game = std::make_unique<Game>();
+    reply = formJson(keepEnglish, game->shell.caption());
+    return reply.c_str();
+}
+
+// The local date and time, the UTC time of day, and milliseconds on a clock nobody sets.
+EMSCRIPTEN_KEEPALIVE void quorvel_set_clock(int year, int month, int day, int hour, int minute, int second,
+                                            int millisecond, int utcHour, int utcMinute, int utcSecond,
+                                            double monotonicMs)
+{
+    game->clock.local = {year, month, day, {hour, minute, second, millisecond}};
+    game->clock.utc = {year, month, day, {utcHour, utcMinute, utcSecond, millisecond}};
+    game->clock.monotonic = static_cast<long long>(monotonicMs);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvel_click(int id)
+{
+    return handled(event::Click{control(id)});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvel_changed(int id, int checked)
+{
+    return handled(event::Changed{control(id), checked != 0});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvel_edited(int id, const char* text)
+{
+    return handled(event::Edited{control(id), text});
+}
+
+// kind: 0 Enter, 1 Escape, 2 Space, 3 a typed character, 4 any other key. focused: the
+// control that holds the focus, or -1.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_key(int kind, const char* text, int shiftCtrlOrAlt, int focused)
+{
+    event::Key key;
+    key.kind = static_cast<event::Key::Kind>(kind >= 0 && kind <= 4 ? kind : 4);
+    key.text = text;
+    key.shiftCtrlOrAlt = shiftCtrlOrAlt != 0;
+    if (focused >= 0)
+        key.focused = control(focused);
+    return handled(key);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvel_composed(const char* text)
+{
+    return handled(event::Composed{text});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvel_box_closed()
+{
+    return handled(event::BoxClosed{});
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorvel_window_closed()
+{
+    return handled(event::WindowClosed{});
+}
+
+// A look at the clock, once a second and whenever the page comes back into view: the alarm
+// rings once the clock has passed its deadline, however late the look comes.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_tick()
+{
+    if (game->sink.alarm.look(secondOfDay(game->clock.local.time), game->clock.monotonic))
+        return handled(event::AlarmRang{});
+    reply = effectsJson({}, false);
+    return reply.c_str();
+}
+
+} // extern "C"

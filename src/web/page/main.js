@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page: passes what the player does to the game and applies, in their order, the
+// effects the game answers with.
+
+import { Game, KeyKind } from "./bridge.js";
+import { Page } from "./page.js";
+import { Sounds } from "./sounds.js";
+
+/** @typedef {import("./bridge.js").Effect} Effect */
+/** @typedef {import("./bridge.js").Reply} Reply */
+
+const root = /** @type {HTMLElement} */ (document.getElementById("window"));
+const dialog = /** @type {HTMLDialogElement} */ (document.getElementById("box"));
+const live = /** @type {HTMLElement} */ (document.getElementById("announcements"));
+const report = /** @type {HTMLElement} */ (document.getElementById("report"));
+
+/** Shows the application's error box for a failure of the page itself. */
+function pageFailed(/** @type {unknown} */ error) {
+    const caption = /** @type {HTMLElement} */ (dialog.querySelector("h2"));
+    const text = /** @type {HTMLElement} */ (dialog.querySelector("p"));
+    caption.textContent = "Quorvel 3.1";
+    text.textContent = `${error instanceof Error ? error.message : String(error)}.`;
+    if (!dialog.open)
+        dialog.showModal();
+}
+
+async function main() {
+    const game = await Game.load();
+    const form = game.start();
+    const page = new Page(root, form);
+    const sounds = new Sounds();
+    document.title = form.caption;
+    let composedAccepted = false;
+    let boxOpen = false;
+    let ended = false;
+
+    /** @param {Effect} effect */
+    function apply(effect) {
+        const element = effect.c === undefined ? null : page.elements[effect.c];
+        switch (effect.t) {
+        case "show":
+            if (element) element.hidden = false;
+            break;
+        case "hide":
+            if (element) {
+                // The focus goes to the window itself, as on the desktop.
+                if (element.contains(document.activeElement))
+                    root.focus();
+                element.hidden = true;
+            }
+            break;
+        case "title":
+            document.title = effect.text ?? "";
+            break;
+        case "caption":
+            if (element) element.textContent = effect.text ?? "";
+            break;
+        case "width":
+            if (element) element.style.width = `${effect.width}px`;
+            break;
+        case "check":
+            if (element) /** @type {HTMLInputElement} */ (page.target(element)).checked = !!effect.on;
+            break;
+        case "enable":
+            if (element) page.target(element).toggleAttribute("disabled", !effect.on);
+            break;
+        case "edit":
+            if (element) /** @type {HTMLInputElement} */ (page.target(element)).value = effect.text ?? "";
+            break;
+        case "composed":
+            composedAccepted = !!effect.on;
+            break;
+        case "box":
+            showBox(effect.caption ?? "", effect.text ?? "");
+            break;
+        case "sound":
+            sounds.play(effect.kind === "wrong" ? "wrong" : "right");
+            break;
+        case "announce":
+            announce(effect.text ?? "");
+            break;
+        case "results":
+            download(effect.bytes ?? "");
+            break;
+        case "print":
+            print(effect.items ?? []);
+            break;
+        case "end":
+            ended = true;
+            root.hidden = true;
+            document.title = "Quorvel";
+            /** @type {HTMLElement} */ (document.getElementById("ended")).hidden = false;
+            break;
+        default:
+            break; // the alarm is the game's own: it looks at the clock on every tick
+        }
+    }
+
+    /** @param {Reply} reply @returns {boolean} whether the game took the event */
+    function applyAll(reply) {
+        for (const effect of reply.effects)
+            apply(effect);
+        return reply.taken;
+    }
+
+    /** @param {() => Reply} send @returns {boolean} */
+    function pass(send) {
+        if (ended)
+            return false;
+        try {
+            return applyAll(send());
+        } catch (error) {
+            pageFailed(error);
+            return true;
+        }
+    }
+
+    /** @param {string} caption @param {string} text */
+    function showBox(caption, text) {
+        /** @type {HTMLElement} */ (dialog.querySelector("h2")).textContent = caption;
+        /** @type {HTMLElement} */ (dialog.querySelector("p")).textContent = text;
+        boxOpen = true;
+        dialog.showModal();
+        /** @type {HTMLButtonElement} */ (dialog.querySelector("button")).focus();
+    }
+    dialog.addEventListener("close", () => {
+        if (!boxOpen)
+            return;
+        boxOpen = false;
+        root.focus();
+        pass(() => game.boxClosed());
+    });
+
+    /** @param {string} text */
+    function announce(text) {
+        // A new node each time, so the same words said twice are heard twice.
+        const said = document.createElement("p");
+        said.textContent = text;
+        live.replaceChildren(said);
+    }
+
+    /** @param {string} bytes the file's bytes, one character each */
+    function download(bytes) {
+        const data = Uint8Array.from(bytes, (c) => c.charCodeAt(0));
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([data], { type: "application/octet-stream" }));
+        link.download = "tolvek.dat";
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+
+    /** @param {Array<[number, number, string]>} items the report in printer pixels */
+    function print(items) {
+        // The first page is left blank, as the desktop prints it; the report is the second.
+        const blank = document.createElement("section");
+        blank.className = "page";
+        const sheet = document.createElement("section");
+        sheet.className = "page";
+        for (const [x, y, text] of items) {
+            const line = document.createElement("div");
+            line.className = "item";
+            line.style.left = `${x / 3}px`;
+            line.style.top = `${y / 3}px`;
+            line.textContent = text;
+            sheet.append(line);
+        }
+        report.replaceChildren(blank, sheet);
+        window.print();
+    }
+
+    // Buttons, check boxes and radio buttons: a change before its click, as on the desktop.
+    page.elements.forEach((element, id) => {
+        const target = page.target(element);
+        if (target instanceof HTMLInputElement && (target.type === "checkbox" || target.type === "radio")) {
+            target.addEventListener("change", () => pass(() => game.changed(id, target.checked)));
+            target.addEventListener("click", () => pass(() => game.click(id)));
+        } else if (target instanceof HTMLButtonElement) {
+            target.addEventListener("click", () => pass(() => game.click(id)));
+        } else if (target instanceof HTMLInputElement) {
+            target.addEventListener("input", () => pass(() => game.edited(id, target.value)));
+        }
+        const hint = form.controls[id].hint;
+        element.addEventListener("pointerenter", () => { page.hint.textContent = hint ?? form.window.hint; });
+    });
+    root.addEventListener("pointerenter", () => { page.hint.textContent = form.window.hint; });
+    root.addEventListener("pointerleave", () => { page.hint.textContent = ""; });
+
+    // Keys go to the game first; what it does not take is the browser's (Tab, typing in the
+    // number field, Space on a button).
+    document.addEventListener("keydown", (event) => {
+        if (boxOpen || ended || event.isComposing || event.key === "Dead" || event.key === "Process")
+            return;
+        const kind = event.key === "Enter" ? KeyKind.Enter
+            : event.key === "Escape" ? KeyKind.Escape
+            : event.key === " " ? KeyKind.Space
+            : event.key === "Backspace" ? KeyKind.Character
+            : [...event.key].length === 1 && !event.ctrlKey && !event.metaKey ? KeyKind.Character
+            : KeyKind.Other;
+        const text = event.key === "Backspace" ? "\b" : kind === KeyKind.Other ? "" : event.key;
+        const focused = page.controlOf(document.activeElement);
+        if (pass(() => game.key(kind, text, event.shiftKey || event.ctrlKey || event.altKey, focused)))
+            event.preventDefault();
+    });
+    // Characters composed with a dead key or an input method.
+    document.addEventListener("compositionend", (event) => {
+        if (composedAccepted && event.data)
+            pass(() => game.composed(event.data));
+    });
+
+    // The clock: the status line's panel, and a look for the alarm once a second and as soon
+    // as the page is seen again (a hidden tab's timers run late).
+    const showClock = () => {
+        const now = new Date();
+        page.clock.textContent = `${now.toLocaleDateString(undefined, { dateStyle: "short" })} ${now.toLocaleTimeString()}`;
+    };
+    const tick = () => {
+        showClock();
+        pass(() => game.tick());
+    };
+    showClock();
+    setInterval(tick, 1000);
+    document.addEventListener("visibilitychange", tick);
+    window.addEventListener("pagehide", () => pass(() => game.windowClosed()));
+
+    // The window at its size, centred and scaled to fit the screen.
+    const fit = () => {
+        const scale = Math.min(window.innerWidth / form.window.width, window.innerHeight / form.window.height);
+        root.style.transform = `translate(-50%, -50%) scale(${scale})`;
+    };
+    window.addEventListener("resize", fit);
+    fit();
+    root.focus();
+    document.body.dataset.ready = "true";
+}
+
+window.addEventListener("error", (event) => pageFailed(event.error ?? event.message));
+window.addEventListener("unhandledrejection", (event) => pageFailed(event.reason));
+main().catch(pageFailed);

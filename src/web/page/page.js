@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window built from the form: one element for each control, at its box, in its font,
+// with its accessible name and its hint as description. Nothing here decides anything.
+
+/** @typedef {import("./bridge.js").Form} Form */
+/** @typedef {import("./bridge.js").Control} Control */
+/** @typedef {import("./bridge.js").FontLook} FontLook */
+
+/**
+ * @param {HTMLElement} element @param {FontLook} font
+ */
+function applyFont(element, font) {
+    element.style.fontFamily = `"${font.face}", "Quorvel Sans", sans-serif`;
+    element.style.fontSize = `${font.pixels}px`;
+    element.style.fontWeight = font.bold ? "bold" : "normal";
+    element.style.color = font.colour;
+}
+
+/**
+ * @param {HTMLElement} element @param {number[]} bounds
+ */
+function place(element, bounds) {
+    const [x, y, width, height] = bounds;
+    element.style.left = `${x}px`;
+    element.style.top = `${y}px`;
+    element.style.width = `${width}px`;
+    element.style.height = `${height}px`;
+}
+
+/**
+ * @param {Control} control
+ * @returns {HTMLElement}
+ */
+function makeControl(control) {
+    switch (control.kind) {
+    case "label": {
+        const label = document.createElement("div");
+        label.className = "label";
+        label.textContent = control.text;
+        place(label, control.bounds);
+        // A label fits its width to its text from its left edge, unless it wraps or keeps
+        // the window's width.
+        if (!control.wordWrap && !control.heldFullWidth)
+            label.style.width = "auto";
+        if (control.wordWrap)
+            label.classList.add("wrap");
+        if (control.centred)
+            label.style.textAlign = "center";
+        return label;
+    }
+    case "button":
+    case "bitbutton": {
+        const button = document.createElement("button");
+        button.type = "button";
+        const glyph = control.glyph === "ok" ? "\u2714 " : control.glyph === "cancel" ? "\u2716 " : "";
+        if (glyph) {
+            const mark = document.createElement("span");
+            mark.className = `glyph ${control.glyph}`;
+            mark.setAttribute("aria-hidden", "true");
+            mark.textContent = glyph;
+            button.append(mark);
+        }
+        button.append(control.text);
+        button.classList.add(control.kind);
+        place(button, control.bounds);
+        return button;
+    }
+    case "checkbox":
+    case "radio": {
+        const holder = document.createElement("label");
+        holder.className = "choice";
+        const input = document.createElement("input");
+        input.type = control.kind === "radio" ? "radio" : "checkbox";
+        if (control.kind === "radio")
+            input.name = "range";
+        holder.append(input, control.text);
+        place(holder, control.bounds);
+        return holder;
+    }
+    case "edit": {
+        const input = document.createElement("input");
+        input.type = "text";
+        input.inputMode = "numeric";
+        input.autocomplete = "off";
+        if (control.maxLength > 0)
+            input.maxLength = control.maxLength;
+        input.value = control.text;
+        place(input, control.bounds);
+        return input;
+    }
+    case "memo": {
+        const memo = document.createElement("div");
+        memo.className = "memo";
+        memo.textContent = control.text;
+        memo.tabIndex = 0;
+        place(memo, control.bounds);
+        return memo;
+    }
+    case "image": {
+        const image = document.createElement("img");
+        image.alt = "";
+        image.src = "corner.png";
+        image.srcset = "corner.png 1x, corner@2x.png 2x, corner@3x.png 3x";
+        place(image, control.bounds);
+        return image;
+    }
+    case "statusline": {
+        const line = document.createElement("div");
+        line.className = "statusline";
+        const hint = document.createElement("div");
+        hint.className = "hint";
+        const clock = document.createElement("div");
+        clock.className = "clock";
+        line.append(hint, clock);
+        place(line, control.bounds);
+        return line;
+    }
+    default: {
+        const nothing = document.createElement("div");
+        nothing.hidden = true;
+        return nothing;
+    }
+    }
+}
+
+export class Page {
+    /**
+     * @param {HTMLElement} root where the window goes
+     * @param {Form} form
+     */
+    constructor(root, form) {
+        this.form = form;
+        this.root = root;
+        /** @type {HTMLElement[]} */
+        this.elements = [];
+        const window = form.window;
+        root.style.width = `${window.width}px`;
+        root.style.height = `${window.height}px`;
+        root.style.background = window.colour;
+        applyFont(root, window.font);
+        root.tabIndex = -1;
+        let uniqueId = 0;
+        const descriptions = document.createElement("div");
+        descriptions.className = "hidden-description";
+        descriptions.setAttribute("aria-hidden", "true");
+        root.append(descriptions);
+        for (const control of form.controls) {
+            const element = makeControl(control);
+            element.dataset.control = control.name;
+            // The form's stacking order, whatever order Tab puts the elements in.
+            element.style.zIndex = String(control.id + 1);
+            element.classList.add("control");
+            if (control.font && control.kind !== "image" && control.kind !== "alarm")
+                applyFont(element, control.font);
+            if (!control.enabled)
+                this.target(element).setAttribute("disabled", "");
+            element.hidden = !control.showsAtStart;
+            if (control.name === "Image2")
+                element.classList.add("mirrored");
+            const name = control.accessibleName;
+            if (name)
+                this.target(element).setAttribute("aria-label", name);
+            const description = control.hint ?? control.accessibleDescription;
+            if (description) {
+                const note = document.createElement("span");
+                note.id = `hint-${++uniqueId}`;
+                note.className = "hidden-description";
+                note.textContent = description;
+                // Outside the control, so that it describes it without adding to its name.
+                descriptions.append(note);
+                this.target(element).setAttribute("aria-describedby", note.id);
+            }
+            this.elements.push(element);
+            root.append(element);
+        }
+        this.statusLine = /** @type {HTMLElement} */ (root.querySelector(".statusline"));
+        this.hint = /** @type {HTMLElement} */ (root.querySelector(".statusline .hint"));
+        this.clock = /** @type {HTMLElement} */ (root.querySelector(".statusline .clock"));
+        if (this.statusLine)
+            this.statusLine.style.borderColor = window.statusLineForeColour;
+        this.orderTabs();
+    }
+
+    /**
+     * The element that takes focus and input: the box itself of a check box or radio button.
+     * @param {HTMLElement} element
+     * @returns {HTMLElement}
+     */
+    target(element) {
+        return element.querySelector("input") ?? element;
+    }
+
+    /** The Tab order of the form: its controls in their order, nothing else. */
+    orderTabs() {
+        const inOrder = new Set(this.form.tabOrder);
+        this.form.controls.forEach((control, index) => {
+            const target = this.target(this.elements[index]);
+            if (!inOrder.has(control.id) && (target instanceof HTMLButtonElement || target instanceof HTMLInputElement))
+                target.tabIndex = -1;
+        });
+        // Elements follow in the document's order; the form's Tab order is applied by
+        // putting each control's element after the one before it in that order.
+        let previous = null;
+        for (const id of this.form.tabOrder) {
+            const element = this.elements[id];
+            if (previous)
+                previous.after(element);
+            previous = element;
+        }
+    }
+
+    /**
+     * The control an element belongs to, or -1.
+     * @param {Element|null} element
+     * @returns {number}
+     */
+    controlOf(element) {
+        for (let node = element; node; node = node.parentElement) {
+            const index = this.elements.indexOf(/** @type {HTMLElement} */ (node));
+            if (index >= 0)
+                return index;
+        }
+        return -1;
+    }
+}
