@@ -23,6 +23,21 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
 fi
 export XDG_RUNTIME_DIR
 [[ -d "$XDG_RUNTIME_DIR" ]] || mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+# The page: the "web" preset under Emscripten, and the browser tests' packages. Says so and
+# does nothing where Emscripten or Node.js is missing.
+build_web() {
+    if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
+        echo "Not building the page: Emscripten (em++) or Node.js is not installed."
+        return 0
+    fi
+    # Emscripten's tools look for Debian's own Node.js modules there.
+    export NODE_PATH=/usr/share/nodejs
+    build_preset web
+    if [[ ! -d tests/web/node_modules ]] || [[ tests/web/package-lock.json -nt tests/web/node_modules ]]; then
+        (cd tests/web && npm ci --no-audit --no-fund)
+    fi
+}
+
 # CMake takes the compiler launcher from here when a build folder is first configured.
 if command -v ccache >/dev/null; then
     export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
