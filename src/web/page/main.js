@@ -55,7 +55,7 @@ async function main() {
             document.title = effect.text ?? "";
             break;
         case "caption":
-            if (element) element.textContent = effect.text ?? "";
+            if (effect.c !== undefined) page.setCaption(effect.c, effect.text ?? "");
             break;
         case "width":
             if (element) element.style.width = `${effect.width}px`;
@@ -215,7 +215,8 @@ async function main() {
     // as the page is seen again (a hidden tab's timers run late).
     const showClock = () => {
         const now = new Date();
-        page.clock.textContent = `${now.toLocaleDateString(undefined, { dateStyle: "short" })} ${now.toLocaleTimeString()}`;
+        // The time of day alone, in the browser's language, as the desktop's clock shows it.
+        page.clock.textContent = now.toLocaleTimeString(undefined, { hour: "numeric", minute: "2-digit", second: "2-digit" });
     };
     const tick = () => {
         showClock();

@@ -39,11 +39,8 @@ function makeControl(control) {
         const label = document.createElement("div");
         label.className = "label";
         label.textContent = control.text;
+        // A label keeps its box until a new caption fits it to its text (Page.setCaption).
         place(label, control.bounds);
-        // A label fits its width to its text from its left edge, unless it wraps or keeps
-        // the window's width.
-        if (!control.wordWrap && !control.heldFullWidth)
-            label.style.width = "auto";
         if (control.wordWrap)
             label.classList.add("wrap");
         if (control.centred)
@@ -178,9 +175,29 @@ export class Page {
         this.statusLine = /** @type {HTMLElement} */ (root.querySelector(".statusline"));
         this.hint = /** @type {HTMLElement} */ (root.querySelector(".statusline .hint"));
         this.clock = /** @type {HTMLElement} */ (root.querySelector(".statusline .clock"));
-        if (this.statusLine)
-            this.statusLine.style.borderColor = window.statusLineForeColour;
+        // The panels' inner frame in the status line's own colour.
+        for (const panel of [this.hint, this.clock])
+            if (panel) panel.style.borderColor = window.statusLineForeColour;
         this.orderTabs();
+    }
+
+    /**
+     * A label's new text. It fits its size to the text from its left edge, unless it wraps
+     * (it keeps its width and fits its height) or keeps the window's width.
+     * @param {number} id @param {string} text
+     */
+    setCaption(id, text) {
+        const element = this.elements[id];
+        const control = this.form.controls[id];
+        element.textContent = text;
+        if (control.kind !== "label")
+            return;
+        if (control.wordWrap) {
+            element.style.height = "auto";
+        } else if (!control.heldFullWidth) {
+            element.style.width = "auto";
+            element.style.height = "auto";
+        }
     }
 
     /**
