@@ -6,14 +6,16 @@
 # built site. Skips (77), saying what is missing, without Node.js, the test packages
 # (npm ci in tests/web), the built page (the "web" preset) or Chromium.
 #   run_test.sh types
-#   run_test.sh SCRIPT.mjs SITE-FOLDER
+#   run_test.sh SCRIPT.mjs SITE-FOLDER [ARGS...]
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 command -v node >/dev/null || { echo "SKIP: not installed: nodejs"; exit 77; }
 [[ -d "$HERE/node_modules" ]] || { echo "SKIP: the test packages are not installed (npm ci in tests/web)"; exit 77; }
 cd "$HERE"
 if [[ "$1" == types ]]; then
-    exec node node_modules/typescript/bin/tsc -p tsconfig.json
+    # The page's scripts, then the service worker, which runs with another set of globals.
+    node node_modules/typescript/bin/tsc -p tsconfig.json
+    exec node node_modules/typescript/bin/tsc -p tsconfig.worker.json
 fi
 [[ -f "$2/quorvel.wasm" ]] || { echo "SKIP: the page is not built (cmake --build --preset web)"; exit 77; }
-exec node "$1" "$2"
+exec node "$@"

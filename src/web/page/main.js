@@ -31,7 +31,12 @@ async function main() {
     const form = game.start();
     const page = new Page(root, form);
     const sounds = new Sounds();
-    document.title = form.caption;
+    /** @param {string} text the window's caption: the page's title and its heading */
+    const setCaption = (text) => {
+        document.title = text;
+        /** @type {HTMLElement} */ (document.getElementById("caption")).textContent = text;
+    };
+    setCaption(form.caption);
     let composedAccepted = false;
     let boxOpen = false;
     let ended = false;
@@ -52,7 +57,7 @@ async function main() {
             }
             break;
         case "title":
-            document.title = effect.text ?? "";
+            setCaption(effect.text ?? "");
             break;
         case "caption":
             if (effect.c !== undefined) page.setCaption(effect.c, effect.text ?? "");
@@ -235,6 +240,8 @@ async function main() {
     window.addEventListener("resize", fit);
     fit();
     root.focus();
+    // Offline after the first visit; a browser without service workers plays online only.
+    navigator.serviceWorker?.register("sw.js").catch(() => undefined);
     document.body.dataset.ready = "true";
 }
 

@@ -97,7 +97,7 @@ function makeControl(control) {
     }
     case "image": {
         const image = document.createElement("img");
-        image.alt = "";
+        image.alt = control.accessibleName ?? "";
         image.src = "corner.png";
         image.srcset = "corner.png 1x, corner@2x.png 2x, corner@3x.png 3x";
         place(image, control.bounds);

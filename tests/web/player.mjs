@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A player at the page: reads the caption, the boxes and the question as a person or a
+// screen reader does, and finds controls by their accessible name.
+
+import { waitFor, fail } from "./harness.mjs";
+
+export class Player {
+    /** @param {import("puppeteer-core").Page} page */
+    constructor(page) {
+        this.page = page;
+        /** @type {string[]} */
+        this.errors = [];
+        page.on("pageerror", (error) => this.errors.push(String(error)));
+    }
+
+    /** @param {string} url */
+    async open(url) {
+        await this.page.goto(url);
+        await waitFor("the page to be ready", () => this.page.$("body[data-ready]"));
+    }
+
+    title() { return this.page.title(); }
+
+    /** @param {string} text */
+    expectTitle(text, seconds = 10) {
+        return waitFor(`the caption '${text}'`, async () => (await this.title()) === text, seconds);
+    }
+
+    /** The open box's text, or null. */
+    boxText() {
+        return this.page.$eval("#box", (box) => (/** @type {HTMLDialogElement} */ (box).open
+            ? /** @type {HTMLElement} */ (box.querySelector("p")).textContent : null));
+    }
+
+    /** Waits for a box with this text and closes it with Enter. @param {string} text */
+    async closeBox(text) {
+        const shown = await waitFor(`a box saying '${text}'`, () => this.boxText(), 5);
+        if (shown !== text)
+            fail(`the box says '${shown}', not '${text}'`);
+        await this.page.keyboard.press("Enter");
+        await waitFor("the box to close", async () => (await this.boxText()) === null, 5);
+    }
+
+    /** The control with this accessible name. @param {string} name */
+    async control(name) {
+        const control = await this.page.$(`aria/${name}`);
+        if (!control)
+            fail(`no control named '${name}'`);
+        return /** @type {import("puppeteer-core").ElementHandle<Element>} */ (control);
+    }
+
+    /** @param {string} name */
+    async press(name) {
+        await (await this.control(name)).click();
+    }
+
+    /** @param {string[]} keys */
+    async keys(...keys) {
+        for (const key of keys)
+            await this.page.keyboard.press(/** @type {any} */ (key));
+    }
+
+    /** The question the accessible tree shows, "3 + 4 =", or undefined. */
+    async question() {
+        const snapshot = await this.page.accessibility.snapshot();
+        /** @type {string[]} */
+        const found = [];
+        /** @param {any} node */
+        const walk = (node) => {
+            if (node.name && /^\d+ [-+x\u00f7] \d+ =$/.test(node.name))
+                found.push(node.name);
+            (node.children ?? []).forEach(walk);
+        };
+        walk(snapshot);
+        return found[0];
+    }
+
+    /** Waits for a question and answers it; returns [question, answer]. @param {number} offset */
+    async answer(offset = 0) {
+        const asked = await waitFor("a question in the accessible tree", () => this.question(), 5);
+        const [a, , b] = asked.split(" ");
+        const answer = String(Number(a) + Number(b) + offset);
+        await this.page.keyboard.type(answer);
+        await this.page.keyboard.press("Enter");
+        return [asked.replace(" =", ""), answer];
+    }
+
+    /** From the title screen to the first question by keyboard: addition, 0 to 5, 5 seconds. */
+    async setUpByKeyboard(name = "ann") {
+        await this.expectTitle("Velquist Presents:");
+        await this.keys("Enter");
+        await this.expectTitle("Quorvel - Your Name");
+        await this.page.keyboard.type(name);
+        await this.keys("Enter");
+        await this.expectTitle("Quorvel - Subjects");
+        for (const next of ["Quorvel - Number Range", "Quorvel - Time Limit"]) {
+            await this.keys("Tab", "Space", "Enter");
+            await this.expectTitle(next);
+        }
+        await this.keys("Tab", "Space", "Enter");
+        await waitFor("the box before the first question", () => this.boxText(), 5);
+        await this.keys("Enter");
+        await this.expectTitle("Quorvel - Question #1");
+    }
+}

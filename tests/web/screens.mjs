@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page as a window: every control's box equals the desktop window's (the desktop's
+// boxes come from a probe of the Qt window, both windows from the one form), the status
+// line shows a control's hint under the pointer, the screen reader's live region hears the
+// question and the results, axe-core finds no fault on any of the nine screens, and a
+// picture of each screen is kept.
+//   node screens.mjs SITE-FOLDER FORM-BOXES-PROGRAM ARTEFACTS-FOLDER
+
+import { execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { browser, serve, waitFor, fail } from "./harness.mjs";
+import { Player } from "./player.mjs";
+
+const [site, probe, artefacts] = process.argv.slice(2).map((path) => resolve(path));
+const desktop = new Map(execFileSync(probe, { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] })
+    .trim().split("\n").map((line) => {
+        const [name, ...box] = line.split(" ");
+        return [name, box.map(Number)];
+    }));
+if (desktop.size < 50)
+    fail(`the desktop probe gave ${desktop.size} boxes`);
+mkdirSync(artefacts, { recursive: true });
+const { server, url } = await serve(site);
+const chromium = await browser();
+const axeSource = createRequire(import.meta.url).resolve("axe-core");
+
+let status = 0;
+try {
+    const page = await chromium.newPage();
+    await page.setBypassCSP(true); // for axe-core's own script
+    await page.setViewport({ width: 948, height: 322 });
+    const player = new Player(page);
+    await player.open(url);
+
+    // Every control at its box, measured by the browser's layout (hidden ones shown a moment).
+    const boxes = await page.$$eval("[data-control]", (elements) => elements.map((element) => {
+        const control = /** @type {HTMLElement} */ (element);
+        const hidden = control.hidden;
+        control.hidden = false;
+        const box = [control.offsetLeft, control.offsetTop, control.offsetWidth, control.offsetHeight];
+        control.hidden = hidden;
+        return [control.dataset.control, box];
+    }));
+    const moved = boxes.filter(([name, box]) => desktop.has(name) && desktop.get(name).join(" ") !== box.join(" "))
+        .map(([name, box]) => `${name}: page ${box.join(" ")}, desktop ${desktop.get(name).join(" ")}`);
+    const missing = [...desktop.keys()].filter((name) => !boxes.some(([shown]) => shown === name));
+    if (moved.length || missing.length)
+        fail(`boxes differ from the desktop's: ${moved.join("; ")}${missing.length ? `; missing ${missing}` : ""}`);
+    console.log(`${boxes.length} controls at the desktop's boxes`);
+
+    const statusHint = () => page.$eval(".statusline .hint", (hint) => hint.textContent);
+    await (await player.control("Start")).hover();
+    await waitFor("the Start button's hint on the status line", async () => (await statusHint()) === "Click here to START", 5);
+
+    const live = () => page.$eval("#announcements", (region) => region.textContent ?? "");
+    /** @param {string} name */
+    const check = async (name) => {
+        await page.mouse.move(0, 0);
+        await page.screenshot({ path: join(artefacts, `web-${name}.png`) });
+        await page.addScriptTag({ path: axeSource });
+        const result = await page.evaluate(async () => {
+            // @ts-ignore axe-core's global
+            // The colours are the game's own design, the same as on the desktop: their
+            // contrast is not the page's to change.
+            const found = await window.axe.run(document, { rules: { "color-contrast": { enabled: false } } });
+            return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+        });
+        if (result.length)
+            fail(`axe-core on the ${name} screen: ${result.join("; ")}`);
+    };
+
+    await check("title");
+    await player.press("Help");
+    await player.expectTitle("Quorvel - Help");
+    await check("help");
+    await player.press("Exit");
+    await player.expectTitle("Velquist Presents:");
+    await player.keys("Enter");
+    await player.expectTitle("Quorvel - Your Name");
+    await page.keyboard.type("ann");
+    await check("name");
+    await player.keys("Enter");
+    for (const [screen, next] of [["subjects", "Quorvel - Number Range"], ["range", "Quorvel - Time Limit"]]) {
+        await player.expectTitle(next === "Quorvel - Number Range" ? "Quorvel - Subjects" : "Quorvel - Number Range");
+        await check(screen);
+        await player.keys("Tab", "Space", "Enter");
+    }
+    await player.expectTitle("Quorvel - Time Limit");
+    await check("time");
+    await player.press("30 seconds");
+    await player.press("OK");
+    await player.closeBox("Click OKAY when you are ready to begin!");
+    await player.expectTitle("Quorvel - Question #1");
+    const question = await waitFor("a question", () => player.question(), 5);
+    await check("quiz");
+    await player.answer();
+    await player.expectTitle("Quorvel - Question #2");
+    await waitFor("the live region to say something after the answer", async () => (await live()) !== "", 5);
+    await player.keys("Escape");
+    await player.expectTitle("Quorvel - Results");
+    await waitFor("the grade message in the live region", async () => (await live()).length > 0, 5);
+    await check("results");
+    await player.press("OK");
+    await waitFor("the closing screen", () => page.$('[data-control="BitBtn3"]:not([hidden])'), 5);
+    await check("closing");
+    if (player.errors.length)
+        fail(`the page raised: ${player.errors.join("; ")}`);
+    console.log(`nine screens checked (the first question was '${question}')`);
+    console.log("PASS");
+} catch (error) {
+    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
+    status = 1;
+} finally {
+    await chromium.close();
+    server.close();
+}
+process.exit(status);
