@@ -52,23 +52,28 @@ try {
     await player.closeBox("Click OKAY when you are ready to begin!");
     await player.expectTitle("Quorvel - Question #1");
 
-    // Hidden: another tab in front. The question still times out, within its limit and the
-    // slowed timers of a hidden tab.
+    // Hidden: another tab in front for longer than the limit. A hidden tab's timers may run
+    // late, but once the tab shows again the question has timed out, and not before its time.
     let asked = Date.now();
     const other = await chromium.newPage();
     await other.bringToFront();
     await waitFor("the game's tab to be hidden", () => page.evaluate(() => document.visibilityState === "hidden"), 5);
-    await waitFor("the time-out in the hidden tab", async () => (await player.title()) === "Quorvel - Question #2", 20);
-    const hiddenSeconds = (Date.now() - asked) / 1000;
-    asked = Date.now();
+    await waitFor("eleven seconds", async () => Date.now() - asked > 11000 || (await player.title()) !== "Quorvel - Question #1", 15);
+    const whileHidden = await player.title();
     await page.bringToFront();
     await other.close();
-    if (hiddenSeconds < 9)
-        fail(`the hidden tab's question timed out after ${hiddenSeconds} s of its 10`);
-    console.log(`hidden tab: timed out after ${hiddenSeconds.toFixed(1)} s`);
+    await waitFor("the time-out once the tab shows again", async () => (await player.title()) === "Quorvel - Question #2", 3);
+    if (whileHidden !== "Quorvel - Question #1" && Date.now() - asked < 9000)
+        fail("the hidden tab's question timed out before its limit");
+    console.log(`hidden tab: timed out ${whileHidden === "Quorvel - Question #2" ? "while hidden" : "as it showed again"}`);
 
-    // The clock set an hour forward as the second question shows, then back to the true
-    // time as the third one shows.
+    // A fresh question by answering this one.
+    await page.keyboard.type("1");
+    await player.keys("Enter");
+    await player.expectTitle("Quorvel - Question #3");
+
+    // The clock set an hour forward as the third question shows, then back to the true
+    // time as the fourth one shows.
     asked = Date.now();
     for (const [set, offset] of /** @type {Array<[string, number]>} */ ([["forward", 3600_000], ["back", 0]])) {
         const question = await player.title();

@@ -11,11 +11,12 @@ set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 command -v node >/dev/null || { echo "SKIP: not installed: nodejs"; exit 77; }
 [[ -d "$HERE/node_modules" ]] || { echo "SKIP: the test packages are not installed (npm ci in tests/web)"; exit 77; }
-cd "$HERE"
 if [[ "$1" == types ]]; then
     # The page's scripts, then the service worker, which runs with another set of globals.
-    node node_modules/typescript/bin/tsc -p tsconfig.json
-    exec node node_modules/typescript/bin/tsc -p tsconfig.worker.json
+    node "$HERE/node_modules/typescript/bin/tsc" -p "$HERE/tsconfig.json"
+    exec node "$HERE/node_modules/typescript/bin/tsc" -p "$HERE/tsconfig.worker.json"
 fi
 [[ -f "$2/quorvel.wasm" ]] || { echo "SKIP: the page is not built (cmake --build --preset web)"; exit 77; }
-exec node "$@"
+script=$1
+shift
+exec node "$HERE/$script" "$@"
