@@ -12,8 +12,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -50,11 +52,21 @@ private:
     const PageClock& m_clock;
 };
 
+// The player's language: (context, English, role) to the translation. A text it lacks
+// stays English.
+std::map<std::tuple<std::string, std::string, std::string>, std::string> translations;
+
+Text translated(const Translatable& text)
+{
+    const auto found = translations.find({text.context, text.english, text.role ? text.role : ""});
+    return found == translations.end() ? Text(text.english) : found->second;
+}
+
 struct Game {
     TSessionState session{};
     PageClock clock;
     PageSink sink{clock};
-    GameShell shell{session, clock, codePointStarts, keepEnglish, sink};
+    GameShell shell{session, clock, codePointStarts, translated, sink};
 };
 
 std::unique_ptr<Game> game;
@@ -76,11 +88,19 @@ ControlId control(int id)
 
 extern "C" {
 
-// A new game on the title screen; returns the form to build the page from.
+// One text of the player's language, before the game starts.
+EMSCRIPTEN_KEEPALIVE void quorvel_add_translation(const char* context, const char* english, const char* role,
+                                                  const char* translation)
+{
+    translations[{context, english, role}] = translation;
+}
+
+// A new game on the title screen; returns the form to build the page from, in the player's
+// language.
 EMSCRIPTEN_KEEPALIVE const char* quorvel_start()
 {
     game = std::make_unique<Game>();
-    reply = formJson(keepEnglish, game->shell.caption());
+    reply = formJson(translated, game->shell.caption());
     return reply.c_str();
 }
 

@@ -38,6 +38,15 @@ export class Game {
         return new Game(await createQuorvel());
     }
 
+    /**
+     * The texts of the player's language, before the game starts.
+     * @param {Array<[string, string, string, string]>} rows context, English, role, translation
+     */
+    addTranslations(rows) {
+        for (const row of rows)
+            this.module.ccall("quorvel_add_translation", null, ["string", "string", "string", "string"], row);
+    }
+
     /** @returns {Form} a new game on the title screen, and the form to build it from */
     start() {
         return JSON.parse(this.call("quorvel_start", [], []));

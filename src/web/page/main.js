@@ -26,8 +26,39 @@ function pageFailed(/** @type {unknown} */ error) {
         dialog.showModal();
 }
 
+/**
+ * The first of the browser's languages that the game speaks ("de-AT" finds "de", "pt"
+ * finds "pt_BR"), or null for English.
+ * @param {readonly string[]} wanted @param {string[]} spoken
+ * @returns {string|null}
+ */
+export function chooseLanguage(wanted, spoken) {
+    for (const language of wanted) {
+        const code = language.replace("-", "_");
+        const base = code.split("_")[0].toLowerCase();
+        if (base === "en")
+            return null;
+        const exact = spoken.find((s) => s.toLowerCase() === code.toLowerCase());
+        const sameLanguage = spoken.find((s) => s.split("_")[0].toLowerCase() === base);
+        if (exact ?? sameLanguage)
+            return exact ?? sameLanguage ?? null;
+    }
+    return null;
+}
+
+/** @param {Game} game */
+async function speakTheBrowsersLanguage(game) {
+    const spoken = await (await fetch("translations/languages.json")).json();
+    const language = chooseLanguage(navigator.languages ?? [navigator.language], spoken);
+    if (!language)
+        return;
+    game.addTranslations(await (await fetch(`translations/${language}.json`)).json());
+    document.documentElement.lang = language.replace("_", "-");
+}
+
 async function main() {
     const game = await Game.load();
+    await speakTheBrowsersLanguage(game);
     const form = game.start();
     const page = new Page(root, form);
     const sounds = new Sounds();

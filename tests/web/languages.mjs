@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page in every language of the desktop game, chosen from the browser's languages:
+// the caption and the Start button in the language's own words (from the desktop's
+// translation files), English for a browser that asks for none of them, and a picture of
+// the title and name screens in each language.
+//   node languages.mjs SITE-FOLDER ARTEFACTS-FOLDER
+
+import { mkdirSync, readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { browser, serve, waitFor, fail } from "./harness.mjs";
+import { Player } from "./player.mjs";
+
+const [site, artefacts] = process.argv.slice(2).map((path) => resolve(path));
+mkdirSync(artefacts, { recursive: true });
+const { server, url } = await serve(site);
+const chromium = await browser();
+const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
+
+/** The translation of an English text in a language, or the English. */
+function inLanguage(/** @type {string|null} */ language, /** @type {string} */ english, role = "") {
+    if (!language)
+        return english;
+    const rows = JSON.parse(readFileSync(join(site, `translations/${language}.json`), "utf8"));
+    const row = rows.find((/** @type {string[]} */ r) => r[1] === english && r[2] === role);
+    return row ? row[3] : english;
+}
+
+/** @type {Array<[string[], string|null]>} the browser's languages, and the game's choice */
+const cases = [
+    ...spoken.map((/** @type {string} */ language) => [[language.replace("_", "-")], language]),
+    [["de-AT"], "de"], [["pt"], "pt_BR"], [["zh"], "zh_CN"], [["fr-CA", "en"], "fr"],
+    [["en-GB", "de"], null], [["sv", "ru"], "ru"], [["sv"], null],
+];
+
+let status = 0;
+try {
+    for (const [wanted, expected] of cases) {
+        const page = await chromium.newPage();
+        await page.evaluateOnNewDocument((languages) => {
+            Object.defineProperty(navigator, "languages", { get: () => languages });
+        }, wanted);
+        const player = new Player(page);
+        await player.open(url);
+        const caption = inLanguage(expected, "Velquist Presents:");
+        if (expected && caption === "Velquist Presents:")
+            fail(`${expected} has no caption of its own for the title screen`);
+        await player.expectTitle(caption, 5);
+        await player.control(inLanguage(expected, "Start"));
+        const tag = wanted.join(",");
+        if (wanted.length === 1 && expected && expected.replace("_", "-") === wanted[0]) {
+            await page.screenshot({ path: join(artefacts, `web-language-${expected}-title.png`) });
+            await player.keys("Enter");
+            await player.expectTitle(inLanguage(expected, "Quorvel - Your Name"), 5);
+            await page.screenshot({ path: join(artefacts, `web-language-${expected}-name.png`) });
+        }
+        if (player.errors.length)
+            fail(`${tag}: the page raised ${player.errors.join("; ")}`);
+        console.log(`${tag}: ${expected ?? "English"}`);
+        await page.close();
+    }
+    console.log("PASS");
+} catch (error) {
+    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
+    status = 1;
+} finally {
+    await chromium.close();
+    server.close();
+}
+process.exit(status);
