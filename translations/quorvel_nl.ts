@@ -134,7 +134,7 @@
         <translation>Je resultaten konden niet worden geprint</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+255"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Kan niet schrijven naar %1</translation>
@@ -907,7 +907,7 @@
         <translation>Quorvel - Resultaten</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+80"/>
+        <location filename="../src/form/Controls.cpp" line="+82"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: wijs een knop aan om te zien wat hij doet</translation>
