@@ -60,9 +60,11 @@ struct EditText {
     Text text;
     bool operator==(const EditText&) const = default;
 };
-// Composed characters (dead keys, input methods) are taken only where text is typed.
+// Composed characters (dead keys, input methods) are taken only where text is typed; where
+// the typed text is a number (the answers), an on-screen keyboard offers digits.
 struct ComposedText {
     bool accepted;
+    bool number = false;
     bool operator==(const ComposedText&) const = default;
 };
 // A modal message box with one OK button. The window tells the shell when it is closed.

@@ -160,7 +160,7 @@ void GameShell::enter(Screen screen)
     setCaption(screenCaption(screen));
     for (const ControlId control : screenControls(screen))
         send(effect::Show{control});
-    send(effect::ComposedText{screen == Screen::Name || screen == Screen::Quiz});
+    send(effect::ComposedText{screen == Screen::Name || screen == Screen::Quiz, screen == Screen::Quiz});
 }
 
 Text GameShell::screenCaption(Screen screen) const

@@ -223,6 +223,7 @@ void TForm1::apply(const Effect& effect)
                    },
                    [this](const effect::ComposedText& composed) {
                        setAttribute(Qt::WA_InputMethodEnabled, composed.accepted);
+                       setInputMethodHints(composed.number ? Qt::ImhPreferNumbers : Qt::ImhNone);
                    },
                    [this](const effect::Box& box) {
                        m_services.boxes.ShowMessageBox(box.kind, box.caption, box.text);

@@ -71,6 +71,8 @@ void write(JsonWriter& json, const Effect& effect)
                        type("composed");
                        json.key("on");
                        json.boolean(e.accepted);
+                       json.key("number");
+                       json.boolean(e.number);
                    },
                    [&](const effect::Box& e) {
                        type("box");

@@ -97,6 +97,23 @@ TEST_F(Shell, startsOnTheTitleScreenAndItsButtonsLeadOnOrOut)
     EXPECT_EQ(click(Quit), std::vector<Effect>{effect::EndProgram{0}});
 }
 
+TEST_F(Shell, composedTextIsTakenOnTheNameAndQuizScreensAndTheAnswersAreNumbers)
+{
+    // What each screen says of composed text as it opens: taken, and taken as a number.
+    using Composed = effect::ComposedText;
+    EXPECT_EQ(only<Composed>(click(Start)), (std::vector<Composed>{{true, false}}));
+    EXPECT_EQ(only<Composed>(send(event::Key{event::Key::Kind::Enter, "\r"})), (std::vector<Composed>{}));
+    type("ann");
+    EXPECT_EQ(only<Composed>(send(event::Key{event::Key::Kind::Enter, "\r"})), (std::vector<Composed>{{false, false}}));
+    choose(CheckBox1);
+    click(SubBtn);
+    choose(RadioButton2);
+    click(NumBtn);
+    choose(CheckBox7);
+    EXPECT_EQ(only<Composed>(click(TimeBtn)), (std::vector<Composed>{{true, true}}));
+    EXPECT_EQ(only<Composed>(click(ExtBtn)), (std::vector<Composed>{{false, false}}));
+}
+
 TEST_F(Shell, keyRulesPressTheScreensButtonsAndFeedTheEntryOnlyOnItsScreen)
 {
     using Kind = event::Key::Kind;

@@ -32,9 +32,17 @@ async function play(page, byKeyboard) {
     await player.expectTitle("Velquist Presents:");
     await either(["Enter"], ["Start"]);
     await player.expectTitle("Quorvel - Your Name");
-    await page.keyboard.type("ann lee");
+    // "ann lee", a slip mended with Backspace, and a name ending in a character that an
+    // input method composes (a dead key, on the keyboard path).
+    await page.keyboard.type("ann lex");
     await player.keys("Backspace");
-    await page.keyboard.type("e");
+    await page.keyboard.type("e jos");
+    if (byKeyboard) {
+        await session.send("Input.imeSetComposition", { text: "\u00b4", selectionStart: 1, selectionEnd: 1 });
+        await session.send("Input.insertText", { text: "\u00e9" });
+    } else {
+        await page.keyboard.type("\u00e9");
+    }
     await player.keys("Enter");
     await player.expectTitle("Quorvel - Subjects");
     // OK with no subject: refused, and the screen stays.
@@ -63,6 +71,9 @@ async function play(page, byKeyboard) {
     logged.push([third.replace(" =", ""), "-1", "x"]);
     await player.keys("Escape");
     await player.expectTitle("Quorvel - Results");
+    const shown = await page.$eval("#window", (window) => /** @type {HTMLElement} */ (window).innerText);
+    if (!shown.includes("Ann Lee Jos\u00e9"))
+        fail(`the results screen does not name Ann Lee Jos\u00e9: ${shown}`);
     await either(["Enter"], ["OK"]);
     const file = await waitFor("the results file's download", async () =>
         readdirSync(downloads).find((name) => name === "tolvek.dat"), 10);

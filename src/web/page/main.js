@@ -15,6 +15,7 @@ const root = /** @type {HTMLElement} */ (document.getElementById("window"));
 const dialog = /** @type {HTMLDialogElement} */ (document.getElementById("box"));
 const live = /** @type {HTMLElement} */ (document.getElementById("announcements"));
 const report = /** @type {HTMLElement} */ (document.getElementById("report"));
+const entry = /** @type {HTMLInputElement} */ (document.getElementById("entry"));
 
 /** Shows the application's error box for a failure of the page itself. */
 function pageFailed(/** @type {unknown} */ error) {
@@ -107,6 +108,8 @@ async function main() {
             break;
         case "composed":
             composedAccepted = !!effect.on;
+            entry.inputMode = effect.number ? "numeric" : "text";
+            takeText();
             break;
         case "box":
             showBox(effect.caption ?? "", effect.text ?? "");
@@ -153,6 +156,16 @@ async function main() {
         }
     }
 
+    // On the screens that take typed text, the entry holds the focus unless a control has
+    // it: input methods compose there, and a touch screen shows its keyboard (digits for
+    // the answers).
+    function takeText() {
+        if (composedAccepted && !boxOpen && (document.activeElement === root || document.activeElement === document.body))
+            entry.focus({ preventScroll: true });
+        else if (!composedAccepted && document.activeElement === entry)
+            root.focus();
+    }
+
     /** @param {string} caption @param {string} text */
     function showBox(caption, text) {
         /** @type {HTMLElement} */ (dialog.querySelector("h2")).textContent = caption;
@@ -167,6 +180,7 @@ async function main() {
         boxOpen = false;
         root.focus();
         pass(() => game.boxClosed());
+        takeText();
     });
 
     /** @param {string} text */
@@ -241,11 +255,25 @@ async function main() {
         if (pass(() => game.key(kind, text, event.shiftKey || event.ctrlKey || event.altKey, focused)))
             event.preventDefault();
     });
-    // Characters composed with a dead key or an input method.
-    document.addEventListener("compositionend", (event) => {
+    // Characters composed with a dead key or an input method, and text that an on-screen
+    // keyboard inserts without a key of its own: the game takes them as composed text; the
+    // entry itself keeps nothing.
+    entry.addEventListener("compositionend", (event) => {
         if (composedAccepted && event.data)
             pass(() => game.composed(event.data));
+        entry.value = "";
     });
+    entry.addEventListener("beforeinput", (event) => {
+        if (event.isComposing)
+            return;
+        event.preventDefault();
+        if (composedAccepted && event.inputType === "insertText" && event.data)
+            pass(() => game.composed(event.data));
+        else if (event.inputType === "deleteContentBackward")
+            pass(() => game.key(KeyKind.Character, "\b", false, -1));
+    });
+    // A touch on the window gives the focus back to the entry where text is taken.
+    root.addEventListener("pointerup", () => setTimeout(takeText, 0));
 
     // The clock: the status line's panel, and a look for the alarm once a second and as soon
     // as the page is seen again (a hidden tab's timers run late).
