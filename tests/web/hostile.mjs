@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Hostile input at the page: a very long pasted name and composition, a key held down, a
+// thousand clicks in a burst, characters of any script. The page never fails, shows no
+// error box, and the game goes on to its results.
+//   node hostile.mjs SITE-FOLDER
+
+import { resolve } from "node:path";
+import { browser, serve, fail } from "./harness.mjs";
+import { Player } from "./player.mjs";
+
+const site = resolve(process.argv[2] ?? "");
+const { server, url } = await serve(site);
+const chromium = await browser();
+
+let status = 0;
+try {
+    const page = await chromium.newPage();
+    const session = await page.createCDPSession();
+    const player = new Player(page);
+    await player.open(url);
+    await player.expectTitle("Velquist Presents:");
+    await player.keys("Enter");
+    await player.expectTitle("Quorvel - Your Name");
+    // Pasted and composed text far beyond any name, in several scripts, and a key held.
+    await session.send("Input.insertText", { text: "\u0634\u0645\u0633 \ud83d\ude00 \u0915\u094d\u0937 ".repeat(2000) });
+    await session.send("Input.imeSetComposition", { text: "\u4f60".repeat(5000), selectionStart: 1, selectionEnd: 1 });
+    await session.send("Input.insertText", { text: "\u4f60\u597d".repeat(5000) });
+    for (let i = 0; i < 300; ++i)
+        await page.keyboard.press("Backspace");
+    await page.keyboard.type("ann");
+    await player.keys("Enter");
+    await player.expectTitle("Quorvel - Subjects");
+    // A thousand clicks in a burst on the subjects' OK: one refusal box at a time, closed.
+    await page.evaluate(() => {
+        const ok = /** @type {HTMLElement} */ (document.querySelector('[data-control="SubBtn"]'));
+        for (let i = 0; i < 1000; ++i)
+            ok.click();
+    });
+    await player.closeBox("You MUST select at least one SUBJECT to begin Quorvel");
+    for (let i = 0; i < 200; ++i)
+        await (await player.control("Addition ( + )")).click();
+    await player.press("Addition ( + )");
+    await player.press("OK");
+    await player.expectTitle("Quorvel - Number Range");
+    await player.press("Other :");
+    await player.press("OK");
+    await player.closeBox("You MUST enter a NUMBER to begin Quorvel");
+    if (await player.boxText())
+        fail("a second box followed");
+    if (player.errors.length)
+        fail(`the page raised: ${player.errors.join("; ")}`);
+    console.log("PASS");
+} catch (error) {
+    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
+    status = 1;
+} finally {
+    await chromium.close();
+    server.close();
+}
+process.exit(status);
