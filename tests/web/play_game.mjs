@@ -3,10 +3,12 @@
 
 // A whole game in the page, by keyboard and by pointer, in headless Chromium: the name,
 // the setup screens with their refusal, a right and a wrong answer, a time-out, the early
-// exit, the results and the closing screen. The downloaded results file must hold the
-// game byte for byte as the desktop writes it (Windows-1252, CR LF).
+// exit, the results, the printed report (by pointer) and the closing screen. The downloaded
+// results file must hold the game byte for byte as the desktop writes it (Windows-1252,
+// CR LF).
 //   node play_game.mjs SITE-FOLDER
 
+import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { browser, serve, temporaryFolder, waitFor, fail } from "./harness.mjs";
@@ -16,8 +18,31 @@ const site = resolve(process.argv[2] ?? "");
 const { server, url } = await serve(site);
 const chromium = await browser();
 
+/**
+ * The report as the browser prints it: a blank first page, then the results.
+ * @param {import("puppeteer-core").Page} page @param {string[][]} logged
+ */
+async function checkReport(page, logged) {
+    const folder = temporaryFolder();
+    const pdf = join(folder, "report.pdf");
+    await page.pdf({ path: pdf, format: "letter" });
+    const pages = execFileSync("pdfinfo", [pdf], { encoding: "utf8" }).match(/^Pages:\s+(\d+)/m)?.[1];
+    if (pages !== "2")
+        fail(`the report has ${pages} pages, not 2`);
+    const second = execFileSync("pdftotext", ["-f", "2", "-l", "2", "-raw", pdf, "-"], { encoding: "utf8" });
+    for (const text of ["Quorvel Results for Ann Lee Jos\u00e9!", "Total Questions: 3", "Correct Answers: 1",
+                        `${logged[0][0]} = ${logged[0][1]}`, `${logged[2][0]} = -1`])
+        if (!second.includes(text))
+            fail(`the printed report lacks '${text}': ${second}`);
+}
+
 /** @param {import("puppeteer-core").Page} page @param {boolean} byKeyboard */
 async function play(page, byKeyboard) {
+    // The browser's print dialog is counted, not opened.
+    await page.evaluateOnNewDocument(() => {
+        /** @type {any} */ (window).printed = 0;
+        window.print = () => { /** @type {any} */ (window).printed += 1; };
+    });
     const player = new Player(page);
     const downloads = temporaryFolder();
     const session = await page.createCDPSession();
@@ -74,7 +99,14 @@ async function play(page, byKeyboard) {
     const shown = await page.$eval("#window", (window) => /** @type {HTMLElement} */ (window).innerText);
     if (!shown.includes("Ann Lee Jos\u00e9"))
         fail(`the results screen does not name Ann Lee Jos\u00e9: ${shown}`);
-    await either(["Enter"], ["OK"]);
+    if (byKeyboard) {
+        await player.keys("Enter");
+    } else {
+        // Print: the browser's print dialog with the report, then the closing screen.
+        await player.press("Print");
+        await waitFor("the print dialog", () => page.evaluate(() => /** @type {any} */ (window).printed > 0), 5);
+        await checkReport(page, logged);
+    }
     const file = await waitFor("the results file's download", async () =>
         readdirSync(downloads).find((name) => name === "tolvek.dat"), 10);
     const expected = "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>

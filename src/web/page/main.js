@@ -203,7 +203,10 @@ async function main() {
         setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     }
 
-    /** @param {Array<[number, number, string]>} items the report in printer pixels */
+    /**
+     * The report on paper as a printer of 300 dots an inch draws it, the desktop's usual.
+     * @param {Array<[number, number, string]>} items the report in printer pixels
+     */
     function print(items) {
         // The first page is left blank, as the desktop prints it; the report is the second.
         const blank = document.createElement("section");
@@ -213,8 +216,8 @@ async function main() {
         for (const [x, y, text] of items) {
             const line = document.createElement("div");
             line.className = "item";
-            line.style.left = `${x / 3}px`;
-            line.style.top = `${y / 3}px`;
+            line.style.left = `${x / 300}in`;
+            line.style.top = `${y / 300}in`;
             line.textContent = text;
             sheet.append(line);
         }
