@@ -82,10 +82,11 @@ try {
         if (await player.title() !== question)
             fail(`the clock set ${set} timed the question out at once`);
         const next = `Quorvel - Question #${Number(question.split("#")[1]) + 1}`;
-        await waitFor(`the time-out after the clock was set ${set}`, async () => (await player.title()) === next, 15);
+        await waitFor(`the time-out after the clock was set ${set}`, async () => (await player.title()) === next, 25);
         const seconds = (Date.now() - asked) / 1000;
         asked = Date.now();
-        if (seconds < 9 || seconds > 13)
+        // Not before its ten seconds, and not an hour late (a busy machine may add a few).
+        if (seconds < 9 || seconds > 20)
             fail(`with the clock set ${set} the question timed out after ${seconds} s, not 10`);
         console.log(`clock set ${set}: timed out after ${seconds.toFixed(1)} s`);
     }

@@ -49,7 +49,10 @@ export async function browser() {
     const puppeteer = await import("puppeteer-core");
     return puppeteer.launch({
         executablePath,
-        args: ["--no-sandbox", "--headless=new", "--disable-gpu", "--autoplay-policy=no-user-gesture-required"],
+        // No sandbox as root; shared memory in a temporary folder where /dev/shm is small
+        // (containers).
+        args: ["--no-sandbox", "--headless=new", "--disable-gpu", "--disable-dev-shm-usage",
+               "--autoplay-policy=no-user-gesture-required"],
     });
 }
 
