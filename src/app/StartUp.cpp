@@ -29,9 +29,11 @@ Text playersDataFolder()
     return QDir::cleanPath(dataHome).toStdString() + "/quorvel/";
 }
 
-Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const Text& playersDataFolder)
+Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const Text& playersDataFolder,
+                      const Text& installedProgramDir)
 {
-    if (files.canWriteFolder(programDir) || playersDataFolder.empty())
+    const bool installed = !installedProgramDir.empty() && programDir.ends_with(installedProgramDir);
+    if (playersDataFolder.empty() || (!installed && files.canWriteFolder(programDir)))
         return programDir;
     return playersDataFolder;
 }

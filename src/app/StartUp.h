@@ -29,9 +29,13 @@ Text playersDataFolder();
 
 // The folder of the results file, with its trailing separator: the program's directory
 // when a file can be made there (a copy of the game in a folder of the player's own);
-// otherwise, as for an installed game, the player's data folder for the game. Without one
-// the program's directory stays the answer.
-Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const Text& playersDataFolder);
+// otherwise, and always for the installed game, the player's data folder for the game. The
+// installed game is the one in `installedProgramDir` (the install's games folder, such as
+// "/usr/games/"), also below a staging root ("/tmp/root/usr/games/"): a package never writes
+// there, whoever runs it, root included. Without a data folder the program's directory
+// stays the answer.
+Text chooseResultsDir(const platform::FileSystem& files, const Text& programDir, const Text& playersDataFolder,
+                      const Text& installedProgramDir = {});
 
 // Deletes a results file that an earlier run left in the results folder. A directory of
 // that name is left alone, and a file that cannot be removed is left without a word.

@@ -124,6 +124,27 @@ TEST(ResultsDir, isTheProgramsFolderWhenItTakesANewFileElseThePlayersDataFolder)
     }
 }
 
+TEST(ResultsDir, theInstalledGameWritesToTheDataFolderEvenWhereItsFolderIsWritable)
+{
+    // Root may write anywhere, /usr/games included; the installed game still never does.
+    const struct {
+        const char* name;
+        const char* programDir;
+        std::string expected;
+    } cases[] = {
+        {"the installed game, run by root", "/usr/games/", "/root/.local/share/quorvel/"},
+        {"the installed game below a staging root", "/tmp/stage/usr/games/", "/root/.local/share/quorvel/"},
+        {"a copy in another folder", "/home/ann/quorvel/", "/home/ann/quorvel/"},
+        {"a folder that only starts like it", "/usr/games-old/", "/usr/games-old/"},
+    };
+    for (const auto& c : cases) {
+        FakeFileSystem files;
+        files.writableFolders = {c.programDir};
+        EXPECT_EQ(chooseResultsDir(files, c.programDir, "/root/.local/share/quorvel/", "/usr/games/"), c.expected)
+            << c.name;
+    }
+}
+
 // The environment as it was, given back when the test ends.
 class SavedEnvironment {
 public:

@@ -67,29 +67,46 @@ if [[ $(id -u) -eq 0 ]]; then
 else
     chmod a-w "$root/usr/games"
 fi
+# A short game of the installed game: one answer, 99, then the results and the closing
+# screen; the results file must reach the given one, and no error box open.
+play_installed() { # RESULTS-FILE
+    wait_for_title "Velquist Presents:"
+    keys Return
+    expect_title "Quorvel - Your Name"
+    keys a n n Return
+    expect_title "Quorvel - Subjects"
+    choose_addition_to_five 260 28   # 30 seconds
+    close_box "Information"
+    xdotool windowfocus --sync "$WINDOW"
+    keys 9 9 Return Escape
+    expect_title "Quorvel - Results"
+    keys Return              # OK: the closing screen, and the results file is written
+    wait_for_results "$1" 1
+    grep -q $'^Answer1=99\r$' "$1" || fail "results file: $(cat -A "$1")"
+    xdotool search --onlyvisible --name '^Quorvel 3.1$' >/dev/null 2>&1 && fail "an error box opened"
+    keys Return
+    expect_exit_code 0
+}
+
 start_x
 (cd "$player_dir" && exec "${as_player[@]}" env HOME="$player_dir/home" XDG_DATA_HOME= "$game" \
     >"$E2E_TMP/game.log" 2>&1) &
 GAME_PID=$!
-wait_for_title "Velquist Presents:"
-keys Return
-expect_title "Quorvel - Your Name"
-keys a n n Return
-expect_title "Quorvel - Subjects"
-choose_addition_to_five 260 28   # 30 seconds
-close_box "Information"
-xdotool windowfocus --sync "$WINDOW"
-keys 9 9 Return Escape
-expect_title "Quorvel - Results"
-keys Return              # OK: the closing screen, and the results file is written
-results="$player_dir/home/.local/share/quorvel/tolvek.dat"
-wait_for_results "$results" 1
-grep -q $'^Answer1=99\r$' "$results" || fail "results file: $(cat -A "$results")"
-xdotool search --onlyvisible --name '^Quorvel 3.1$' >/dev/null 2>&1 && fail "an error box opened"
+play_installed "$player_dir/home/.local/share/quorvel/tolvek.dat"
 [[ -e "$root/usr/games/tolvek.dat" ]] && fail "a results file beside the installed program"
-keys Return
-expect_exit_code 0
 chmod u+w "$root/usr/games"
+
+# One who may write the installed game's folder (root, a kiosk) still leaves it alone: a
+# results file there is neither removed at start nor written; theirs goes to their own data
+# folder.
+printf 'kept\r\n' >"$root/usr/games/tolvek.dat"
+runner_home="$E2E_TMP/runner"
+mkdir -p "$runner_home"
+(cd "$runner_home" && exec env HOME="$runner_home" XDG_DATA_HOME= "$game" >"$E2E_TMP/game.log" 2>&1) &
+GAME_PID=$!
+play_installed "$runner_home/.local/share/quorvel/tolvek.dat"
+[[ "$(cat "$root/usr/games/tolvek.dat")" == $'kept\r' ]] || fail "the installed game's folder was written: $(cat -A "$root/usr/games/tolvek.dat")"
+rm "$root/usr/games/tolvek.dat"
 
 dpkg --root="$root" --force-script-chrootless --force-not-root -r quorvel >/dev/null || fail "dpkg -r"
 [[ -e "$game" || -e "$root/usr/share/applications/org.quorvel.Quorvel.desktop" ]] && fail "files left after removal"

@@ -7,16 +7,13 @@
 //   node alarm.mjs SITE-FOLDER
 
 import { resolve } from "node:path";
-import { browser, serve, waitFor, fail } from "./harness.mjs";
+import { waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
-const { server, url } = await serve(site);
-const chromium = await browser();
 const pause = (/** @type {number} */ ms) => new Promise((done) => setTimeout(done, ms));
 
-let status = 0;
-try {
+await runBrowserTest(site, async ({ url, chromium }) => {
     const page = await chromium.newPage();
     // The time of day the page reads, shifted by the test as somebody setting the clock.
     await page.evaluateOnNewDocument(() => {
@@ -92,12 +89,4 @@ try {
     }
     if (player.errors.length)
         fail(`the page raised: ${player.errors.join("; ")}`);
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    server.close();
-}
-process.exit(status);
+});

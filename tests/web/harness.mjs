@@ -84,6 +84,30 @@ export async function waitFor(what, check, seconds = 10) {
     }
 }
 
+/**
+ * Runs a browser test on a site: serves it on localhost, starts Chromium, runs the test,
+ * says PASS or FAIL with the reason, and ends the process with its status.
+ * @param {string} site
+ * @param {(context: {url: string, chromium: import("puppeteer-core").Browser,
+ *                    server: import("node:http").Server}) => Promise<void>} test
+ */
+export async function runBrowserTest(site, test) {
+    const { server, url } = await serve(site);
+    const chromium = await browser();
+    let status = 0;
+    try {
+        await test({ url, chromium, server });
+        console.log("PASS");
+    } catch (error) {
+        console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
+        status = 1;
+    } finally {
+        await chromium.close();
+        server.close();
+    }
+    process.exit(status);
+}
+
 /** Fails the test with a message. */
 export function fail(/** @type {string} */ message) {
     throw new Error(message);

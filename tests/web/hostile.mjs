@@ -7,15 +7,12 @@
 //   node hostile.mjs SITE-FOLDER
 
 import { resolve } from "node:path";
-import { browser, serve, fail } from "./harness.mjs";
+import { fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
-const { server, url } = await serve(site);
-const chromium = await browser();
 
-let status = 0;
-try {
+await runBrowserTest(site, async ({ url, chromium }) => {
     const page = await chromium.newPage();
     const session = await page.createCDPSession();
     const player = new Player(page);
@@ -51,12 +48,4 @@ try {
         fail("a second box followed");
     if (player.errors.length)
         fail(`the page raised: ${player.errors.join("; ")}`);
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    server.close();
-}
-process.exit(status);
+});

@@ -9,13 +9,11 @@
 
 import { mkdirSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { browser, serve, waitFor, fail } from "./harness.mjs";
+import { waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const [site, artefacts] = process.argv.slice(2).map((path) => resolve(path));
 mkdirSync(artefacts, { recursive: true });
-const { server, url } = await serve(site);
-const chromium = await browser();
 const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
 
 /** The translation of an English text in a language, or the English. */
@@ -34,8 +32,7 @@ const cases = [
     [["en-GB", "de"], null], [["sv", "ru"], "ru"], [["sv"], null],
 ];
 
-let status = 0;
-try {
+await runBrowserTest(site, async ({ url, chromium }) => {
     for (const [wanted, expected] of cases) {
         const page = await chromium.newPage();
         await page.evaluateOnNewDocument((languages) => {
@@ -60,12 +57,4 @@ try {
         console.log(`${tag}: ${expected ?? "English"}`);
         await page.close();
     }
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    server.close();
-}
-process.exit(status);
+});

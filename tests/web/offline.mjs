@@ -7,16 +7,13 @@
 
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { browser, serve, waitFor, fail } from "./harness.mjs";
+import { waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
-const { server, url } = await serve(site);
-const chromium = await browser();
 const kept = JSON.parse(readFileSync(join(site, "precache.json"), "utf8"));
 
-let status = 0;
-try {
+await runBrowserTest(site, async ({ url, chromium, server }) => {
     const page = await chromium.newPage();
     const player = new Player(page);
     await player.open(url);
@@ -40,12 +37,4 @@ try {
     if (player.errors.length)
         fail(`the page raised: ${player.errors.join("; ")}`);
     console.log(`offline: ${kept.length} files kept, a game played after a reload`);
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    server.close();
-}
-process.exit(status);
+});

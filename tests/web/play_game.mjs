@@ -11,12 +11,10 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { browser, serve, temporaryFolder, waitFor, fail } from "./harness.mjs";
+import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
-const { server, url } = await serve(site);
-const chromium = await browser();
 
 /**
  * The report as the browser prints it: a blank first page, then the results.
@@ -36,8 +34,11 @@ async function checkReport(page, logged) {
             fail(`the printed report lacks '${text}': ${second}`);
 }
 
-/** @param {import("puppeteer-core").Page} page @param {boolean} byKeyboard */
-async function play(page, byKeyboard) {
+/**
+ * @param {import("puppeteer-core").Page} page @param {string} url the page's address
+ * @param {boolean} byKeyboard
+ */
+async function play(page, url, byKeyboard) {
     // The browser's print dialog is counted, not opened.
     await page.evaluateOnNewDocument(() => {
         /** @type {any} */ (window).printed = 0;
@@ -118,20 +119,11 @@ async function play(page, byKeyboard) {
         fail(`the page raised: ${player.errors.join("; ")}`);
 }
 
-let status = 0;
-try {
+await runBrowserTest(site, async ({ url, chromium }) => {
     for (const byKeyboard of [true, false]) {
         const page = await chromium.newPage();
-        await play(page, byKeyboard);
+        await play(page, url, byKeyboard);
         console.log(`${byKeyboard ? "keyboard" : "pointer"}: a whole game played, its results file as the desktop's`);
         await page.close();
     }
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    server.close();
-}
-process.exit(status);
+});

@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
-import { browser, serve, waitFor, fail } from "./harness.mjs";
+import { waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const [site, probe, artefacts] = process.argv.slice(2).map((path) => resolve(path));
@@ -24,12 +24,9 @@ const desktop = new Map(execFileSync(probe, { encoding: "utf8", stdio: ["ignore"
 if (desktop.size < 50)
     fail(`the desktop probe gave ${desktop.size} boxes`);
 mkdirSync(artefacts, { recursive: true });
-const { server, url } = await serve(site);
-const chromium = await browser();
 const axeSource = createRequire(import.meta.url).resolve("axe-core");
 
-let status = 0;
-try {
+await runBrowserTest(site, async ({ url, chromium }) => {
     const page = await chromium.newPage();
     await page.setBypassCSP(true); // for axe-core's own script
     await page.setViewport({ width: 948, height: 322 });
@@ -110,12 +107,4 @@ try {
     if (player.errors.length)
         fail(`the page raised: ${player.errors.join("; ")}`);
     console.log(`nine screens checked (the first question was '${question}')`);
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    server.close();
-}
-process.exit(status);
+});
