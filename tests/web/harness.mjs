@@ -14,7 +14,7 @@ export const SKIP = 77;
 const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
     ".css": "text/css", ".wasm": "application/wasm", ".png": "image/png", ".oga": "audio/ogg",
-    ".ttf": "font/ttf", ".copyright": "text/plain", ".otf": "font/otf", ".json": "application/manifest+json",
+    ".ttf": "font/ttf", ".woff2": "font/woff2", ".copyright": "text/plain", ".otf": "font/otf", ".json": "application/manifest+json",
     ".webmanifest": "application/manifest+json",
 };
 

@@ -47,9 +47,8 @@ export function chooseLanguage(wanted, spoken) {
     return null;
 }
 
-/** @param {Game} game */
-async function speakTheBrowsersLanguage(game) {
-    const spoken = await (await fetch("translations/languages.json")).json();
+/** @param {Game} game @param {string[]} spoken the languages the game has */
+async function speakTheBrowsersLanguage(game, spoken) {
     const language = chooseLanguage(navigator.languages ?? [navigator.language], spoken);
     if (!language)
         return;
@@ -58,8 +57,8 @@ async function speakTheBrowsersLanguage(game) {
 }
 
 async function main() {
-    const game = await Game.load();
-    await speakTheBrowsersLanguage(game);
+    const [game, spoken] = await Promise.all([Game.load(), fetch("translations/languages.json").then((r) => r.json())]);
+    await speakTheBrowsersLanguage(game, spoken);
     const form = game.start();
     const page = new Page(root, form);
     const sounds = new Sounds();
