@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A whole game in the page, by keyboard and by pointer, in headless Chromium: the name,
+// A whole game in the page, by keyboard and by touch, in headless Chromium: the name,
 // the setup screens with their refusal, a right and a wrong answer, a time-out, the early
-// exit, the results, the printed report (by pointer) and the closing screen. The downloaded
+// exit, the results, the printed report (by touch) and the closing screen. The downloaded
 // results file must hold the game byte for byte as the desktop writes it (Windows-1252,
 // CR LF).
 //   node play_game.mjs SITE-FOLDER
@@ -45,6 +45,11 @@ async function play(page, url, byKeyboard) {
         window.print = () => { /** @type {any} */ (window).printed += 1; };
     });
     const player = new Player(page);
+    // The pointer's game is played on a touch screen: each control touched, not clicked.
+    if (!byKeyboard) {
+        await page.setViewport({ width: 800, height: 600, hasTouch: true });
+        player.touch = true;
+    }
     const downloads = temporaryFolder();
     const session = await page.createCDPSession();
     await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
@@ -123,7 +128,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     for (const byKeyboard of [true, false]) {
         const page = await chromium.newPage();
         await play(page, url, byKeyboard);
-        console.log(`${byKeyboard ? "keyboard" : "pointer"}: a whole game played, its results file as the desktop's`);
+        console.log(`${byKeyboard ? "keyboard" : "touch"}: a whole game played, its results file as the desktop's`);
         await page.close();
     }
 });

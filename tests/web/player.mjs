@@ -12,6 +12,8 @@ export class Player {
         this.page = page;
         /** @type {string[]} */
         this.errors = [];
+        /** Whether press() touches a control (a touch screen) rather than clicking it. */
+        this.touch = false;
         page.on("pageerror", (error) => this.errors.push(String(error)));
     }
 
@@ -53,7 +55,8 @@ export class Player {
 
     /** @param {string} name */
     async press(name) {
-        await (await this.control(name)).click();
+        const control = await this.control(name);
+        await (this.touch ? control.tap() : control.click());
     }
 
     /** @param {string[]} keys */
