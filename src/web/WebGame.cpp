@@ -12,6 +12,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <vector>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +54,36 @@ private:
     const PageClock& m_clock;
 };
 
+// Where each character of a text begins, as a reader sees characters (grapheme clusters:
+// a letter with its accents, an emoji with its modifiers), by the browser's own rules;
+// byte offsets into the UTF-8 text. Where the browser has no segmenter, each code point.
+EM_JS(int, browserCharacterStarts, (const char* text, int length, int* starts, int capacity), {
+    const decoded = UTF8ToString(text, length);
+    if (typeof Intl === "undefined" || !Intl.Segmenter)
+        return -1;
+    let count = 0;
+    let byte = 0;
+    let previous = 0;
+    for (const part of new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(decoded)) {
+        byte += lengthBytesUTF8(decoded.slice(previous, part.index));
+        previous = part.index;
+        if (count < capacity)
+            HEAP32[(starts >> 2) + count] = byte;
+        ++count;
+    }
+    return count;
+});
+
+std::vector<std::size_t> characterStarts(std::string_view utf8)
+{
+    std::vector<int> starts(utf8.size());
+    const int count = browserCharacterStarts(utf8.data(), static_cast<int>(utf8.size()), starts.data(),
+                                             static_cast<int>(starts.size()));
+    if (count < 0 || count > static_cast<int>(starts.size()))
+        return codePointStarts(utf8);
+    return {starts.begin(), starts.begin() + count};
+}
+
 // The player's language: (context, English, role) to the translation. A text it lacks
 // stays English.
 std::map<std::tuple<std::string, std::string, std::string>, std::string> translations;
@@ -66,7 +98,7 @@ struct Game {
     TSessionState session{};
     PageClock clock;
     PageSink sink{clock};
-    GameShell shell{session, clock, codePointStarts, translated, sink};
+    GameShell shell{session, clock, characterStarts, translated, sink};
 };
 
 std::unique_ptr<Game> game;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Hostile input at the page: a very long pasted name and composition, a key held down, a
-// thousand clicks in a burst, characters of any script. The page never fails, shows no
+// thousand clicks in a burst, characters of any script (Backspace takes whole ones). The page never fails, shows no
 // error box, and the game goes on to its results.
 //   node hostile.mjs SITE-FOLDER
 
@@ -20,6 +20,15 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await player.expectTitle("Velquist Presents:");
     await player.keys("Enter");
     await player.expectTitle("Quorvel - Your Name");
+    // Backspace takes a whole character as a reader sees it: a thumb with its skin tone.
+    const name = () => page.$eval('[data-control="Label4"]', (label) => (label.textContent ?? "").trimEnd());
+    await page.keyboard.type("ann");
+    await session.send("Input.insertText", { text: "e\u0301\ud83d\udc4d\ud83c\udffd" });
+    await player.keys("Backspace");
+    if (await name() !== "Anne\u0301")
+        fail(`Backspace left '${await name()}' of 'Anne\u0301\ud83d\udc4d\ud83c\udffd'`);
+    for (let i = 0; i < 4; ++i)
+        await player.keys("Backspace");
     // Pasted and composed text far beyond any name, in several scripts, and a key held.
     await session.send("Input.insertText", { text: "\u0634\u0645\u0633 \ud83d\ude00 \u0915\u094d\u0937 ".repeat(2000) });
     await session.send("Input.imeSetComposition", { text: "\u4f60".repeat(5000), selectionStart: 1, selectionEnd: 1 });
