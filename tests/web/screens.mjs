@@ -53,7 +53,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await (await player.control("Start")).hover();
     await waitFor("the Start button's hint on the status line", async () => (await statusHint()) === "Click here to START", 5);
 
-    const live = () => page.$eval("#announcements", (region) => region.textContent ?? "");
+    const live = () => page.$eval("#announcements", (region) => [...region.children].map((p) => p.textContent).join(" | "));
     /** @param {string} name */
     const check = async (name) => {
         await page.mouse.move(0, 0);
@@ -96,7 +96,12 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await check("quiz");
     await player.answer();
     await player.expectTitle("Quorvel - Question #2");
-    await waitFor("the live region to say something after the answer", async () => (await live()) !== "", 5);
+    // The answer's outcome and the next question, heard together.
+    const said = await waitFor("the outcome and the next question in the live region", async () => {
+        const text = await live();
+        return text.includes("Correct: 1") && /\d+ \+ \d+ =/.test(text) ? text : "";
+    }, 5);
+    console.log(`after the first answer the live region says: ${said}`);
     await player.keys("Escape");
     await player.expectTitle("Quorvel - Results");
     await waitFor("the grade message in the live region", async () => (await live()).length > 0, 5);

@@ -71,6 +71,7 @@ async function main() {
     let composedAccepted = false;
     let boxOpen = false;
     let ended = false;
+    let firstAnnouncement = true;
 
     /** @param {Effect} effect */
     function apply(effect) {
@@ -147,6 +148,7 @@ async function main() {
     function pass(send) {
         if (ended)
             return false;
+        firstAnnouncement = true;
         try {
             return applyAll(send());
         } catch (error) {
@@ -182,12 +184,20 @@ async function main() {
         takeText();
     });
 
-    /** @param {string} text */
+    /**
+     * What a screen reader is told. An event's announcements are heard together (an
+     * answer's outcome, then the next question); the next event's replace them. A new node
+     * each time, so the same words said twice are heard twice.
+     * @param {string} text
+     */
     function announce(text) {
-        // A new node each time, so the same words said twice are heard twice.
         const said = document.createElement("p");
         said.textContent = text;
-        live.replaceChildren(said);
+        if (firstAnnouncement)
+            live.replaceChildren(said);
+        else
+            live.append(said);
+        firstAnnouncement = false;
     }
 
     /** @param {string} bytes the file's bytes, one character each */
@@ -269,8 +279,9 @@ async function main() {
         if (event.isComposing)
             return;
         event.preventDefault();
-        if (composedAccepted && event.inputType === "insertText" && event.data)
-            pass(() => game.composed(event.data));
+        const text = event.data;
+        if (composedAccepted && event.inputType === "insertText" && text)
+            pass(() => game.composed(text));
         else if (event.inputType === "deleteContentBackward")
             pass(() => game.key(KeyKind.Character, "\b", false, -1));
     });
