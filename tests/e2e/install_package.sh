@@ -25,6 +25,7 @@ for file in usr/games/quorvel usr/share/applications/org.quorvel.Quorvel.desktop
             usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.gz; do
     [[ -f "$stage/$file" ]] || fail "cmake --install did not put $file"
 done
+readelf -d "$stage/usr/games/quorvel" | grep -Eq 'RPATH|RUNPATH' && fail "the program carries a run-time search path"
 for size in 16 24 32 48 64 128 256; do
     icon="$stage/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvel.Quorvel.png"
     [[ "$(identify -format '%wx%h' "$icon")" == "${size}x${size}" ]] || fail "icon ${size} missing or of the wrong size"
