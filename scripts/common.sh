@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the scripts: install what is missing, then configure and build incrementally.
+# The caller names the package sets it needs in QUORVEL_PACKAGE_SETS (scripts/packages.txt).
 # QUORVEL_NO_INSTALL=1 (or --no-install to scripts/test and scripts/run) skips the install
 # step, for a machine where the packages are there already or that has no apt-get.
 set -euo pipefail
@@ -11,9 +12,10 @@ cd "$ROOT"
 if [[ "${QUORVEL_NO_INSTALL:-}" == 1 ]]; then
     echo "Not installing packages (QUORVEL_NO_INSTALL=1)."
 elif ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-    echo "Not installing packages: this machine has no apt-get. scripts/packages.txt lists what the build and the tests use."
+    echo "Not installing packages: this machine has no apt-get. scripts/packages.txt lists what the build and the tests use (sets: ${QUORVEL_PACKAGE_SETS:-all})."
 else
-    "$ROOT/scripts/install-deps"
+    # shellcheck disable=SC2086 # the sets are words
+    "$ROOT/scripts/install-deps" ${QUORVEL_PACKAGE_SETS:-}
 fi
 
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
