@@ -39,8 +39,8 @@ cp "$deb" "$ARTEFACTS/"
 info=$(dpkg-deb --info "$deb")
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
 recommends=$(dpkg-deb --field "$deb" Recommends)
-for package in qt6-wayland libcanberra0 libcanberra-pulse sound-theme-freedesktop fonts-freefont-ttf \
-               fonts-wqy-microhei; do
+for package in qt6-wayland qt6-translations-l10n libcanberra0 libcanberra-pulse sound-theme-freedesktop \
+               fonts-freefont-ttf fonts-wqy-microhei; do
     [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package: $recommends"
 done
 report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
