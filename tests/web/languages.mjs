@@ -4,7 +4,7 @@
 // The page in every language of the desktop game, chosen from the browser's languages:
 // the caption and the Start button in the language's own words (from the desktop's
 // translation files), English for a browser that asks for none of them, and a picture of
-// the title and name screens in each language.
+// every screen of a game in each language.
 //   node languages.mjs SITE-FOLDER ARTEFACTS-FOLDER
 
 import { mkdirSync, readFileSync } from "node:fs";
@@ -23,6 +23,38 @@ function inLanguage(/** @type {string|null} */ language, /** @type {string} */ e
     const rows = JSON.parse(readFileSync(join(site, `translations/${language}.json`), "utf8"));
     const row = rows.find((/** @type {string[]} */ r) => r[1] === english && r[2] === role);
     return row ? row[3] : english;
+}
+
+/**
+ * Walks the screens of a game by keyboard in a language, keeping a picture of each.
+ * @param {Player} player @param {string} language
+ */
+async function everyScreen(player, language) {
+    const page = player.page;
+    /** @param {string} screen */
+    const keep = (screen) => page.screenshot({ path: join(artefacts, `web-language-${language}-${screen}.png`) });
+    await keep("title");
+    await player.keys("Enter");
+    await player.expectTitle(inLanguage(language, "Quorvel - Your Name"), 5);
+    await page.keyboard.type("ann");
+    await keep("name");
+    await player.keys("Enter");
+    for (const [screen, caption] of [["subjects", "Quorvel - Subjects"], ["range", "Quorvel - Number Range"],
+                                     ["time", "Quorvel - Time Limit"]]) {
+        await player.expectTitle(inLanguage(language, caption), 5);
+        await keep(screen);
+        await player.keys("Tab", "Space", "Enter");
+    }
+    await waitFor("the box before the first question", () => player.boxText(), 5);
+    await player.keys("Enter");
+    await player.expectTitle(`${inLanguage(language, "Quorvel - Question #")}1`, 5);
+    await keep("quiz");
+    await player.keys("Escape");
+    await player.expectTitle(inLanguage(language, "Quorvel - Results"), 5);
+    await keep("results");
+    await player.keys("Enter");
+    await waitFor("the closing screen", () => page.$('[data-control="BitBtn3"]:not([hidden])'), 5);
+    await keep("closing");
 }
 
 /** @type {Array<[string[], string|null]>} the browser's languages, and the game's choice */
@@ -46,12 +78,8 @@ await runBrowserTest(site, async ({ url, chromium }) => {
         await player.expectTitle(caption, 5);
         await player.control(inLanguage(expected, "Start"));
         const tag = wanted.join(",");
-        if (wanted.length === 1 && expected && expected.replace("_", "-") === wanted[0]) {
-            await page.screenshot({ path: join(artefacts, `web-language-${expected}-title.png`) });
-            await player.keys("Enter");
-            await player.expectTitle(inLanguage(expected, "Quorvel - Your Name"), 5);
-            await page.screenshot({ path: join(artefacts, `web-language-${expected}-name.png`) });
-        }
+        if (wanted.length === 1 && expected && expected.replace("_", "-") === wanted[0])
+            await everyScreen(player, expected);
         if (player.errors.length)
             fail(`${tag}: the page raised ${player.errors.join("; ")}`);
         console.log(`${tag}: ${expected ?? "English"}`);
