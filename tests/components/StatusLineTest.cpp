@@ -18,7 +18,7 @@ public:
     void SetUp() override
     {
         owner.resize(474, 161);
-        clock.now = {2026, 12, 15, 15, 7, 9, 0};
+        clock.now = {2026, 12, 15, {15, 7, 9, 0}};
         line = new TNStatusLine(&owner, clock, tickers.maker());
         line->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         owner.show();
