@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's start-up and size: from the request of the page to its title screen drawn
-// (fonts loaded, a frame painted), against a minimal page with one label in the same font,
+// (its largest content painted in its fonts), against a minimal page with one label in the
+// same faces,
 // in headless Chromium with an empty cache each time; the median of RUNS runs each. Then
 // the sizes of the WebAssembly module (gzip) and of the whole site.
 //   node bench/web/startup.mjs [RUNS]     (after scripts/test or cmake --build --preset web)
@@ -23,18 +24,26 @@ for (const file of ["minimal.html", "minimal.css"])
 const { server, url } = await serve(folder);
 const chromium = await browser();
 
-/** Milliseconds from the request to the page drawn with its fonts. @param {string} address */
+/**
+ * Milliseconds from the request of the page to its largest content painted in its own
+ * fonts (the browser's largest-contentful-paint, which waits for the web fonts), read in
+ * the page, so that the driver's own delays do not count.
+ * @param {string} address
+ */
 async function timeToDrawn(address) {
     const context = await chromium.createBrowserContext();
     const page = await context.newPage();
     await page.setCacheEnabled(false);
-    const start = Date.now();
     await page.goto(address);
     await page.waitForSelector("body[data-ready]");
-    await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) => requestAnimationFrame(() => done(0)))));
-    const elapsed = Date.now() - start;
+    const drawn = await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) => {
+        new PerformanceObserver((list) => {
+            const entries = list.getEntries();
+            done(entries[entries.length - 1].startTime);
+        }).observe({ type: "largest-contentful-paint", buffered: true });
+    })));
     await context.close();
-    return elapsed;
+    return Math.round(/** @type {number} */ (drawn));
 }
 
 const median = (/** @type {number[]} */ values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];

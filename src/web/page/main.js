@@ -299,7 +299,9 @@ async function main() {
         showClock();
         pass(() => game.tick());
     };
-    showClock();
+    // The clock's first reading comes just after the first frame: the browser's first time
+    // format is slow to make, and the title screen should not wait for it.
+    requestAnimationFrame(() => setTimeout(showClock, 0));
     setInterval(tick, 1000);
     document.addEventListener("visibilitychange", tick);
     window.addEventListener("pagehide", () => pass(() => game.windowClosed()));
@@ -312,9 +314,10 @@ async function main() {
     window.addEventListener("resize", fit);
     fit();
     root.focus();
-    // Offline after the first visit; a browser without service workers plays online only.
-    navigator.serviceWorker?.register("sw.js").catch(() => undefined);
     document.body.dataset.ready = "true";
+    // Offline after the first visit, once the title screen is up; a browser without service
+    // workers plays online only.
+    setTimeout(() => navigator.serviceWorker?.register("sw.js").catch(() => undefined), 0);
 }
 
 window.addEventListener("error", (event) => pageFailed(event.error ?? event.message));
