@@ -7,9 +7,9 @@
 // every screen of a game in each language.
 //   node languages.mjs SITE-FOLDER ARTEFACTS-FOLDER
 
-import { mkdirSync, readFileSync } from "node:fs";
+import { mkdirSync, readFileSync, readdirSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const [site, artefacts] = process.argv.slice(2).map((path) => resolve(path));
@@ -31,6 +31,9 @@ function inLanguage(/** @type {string|null} */ language, /** @type {string} */ e
  */
 async function everyScreen(player, language) {
     const page = player.page;
+    const downloads = temporaryFolder();
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
     /** @param {string} screen */
     const keep = (screen) => page.screenshot({ path: join(artefacts, `web-language-${language}-${screen}.png`) });
     await keep("title");
@@ -55,6 +58,12 @@ async function everyScreen(player, language) {
     await player.keys("Enter");
     await waitFor("the closing screen", () => page.$('[data-control="BitBtn3"]:not([hidden])'), 5);
     await keep("closing");
+    // Nothing was answered: no results file, as on the desktop (a download would show within
+    // the second and a half this waits for one).
+    const came = await waitFor("a download", async () => readdirSync(downloads).length > 0, 1.5).catch(() => false);
+    if (came)
+        fail(`${language}: a results file came though nothing was answered: ${readdirSync(downloads)}`);
+    await session.detach();
 }
 
 /** @type {Array<[string[], string|null]>} the browser's languages, and the game's choice */

@@ -121,7 +121,9 @@ async function main() {
             announce(effect.text ?? "");
             break;
         case "results":
-            download(effect.bytes ?? "");
+            // No key is no file: with nothing answered the desktop creates none either.
+            if (effect.bytes)
+                download(effect.bytes);
             break;
         case "print":
             print(effect.items ?? []);
