@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTime>
 
 namespace {
@@ -248,18 +249,28 @@ void TNStatusLine::CountdownTick()
     }
 }
 
+void TNStatusLine::setDigits(const Writing& writing)
+{
+    m_writing = writing;
+    LayoutDirty = true;
+    RefreshClock();
+}
+
 QString TNStatusLine::clockText() const
 {
     const ClockReading now = m_clock.localTime();
     const QLocale locale = this->locale();
     const QString date = locale.toString(QDate(now.year, now.month, now.day), QLocale::ShortFormat);
     const QString time = locale.toString(QTime(now.time.hour, now.time.minute, now.time.second), timeOfDayFormat(locale));
+    const auto written = [this](const QString& text) {
+        return QString::fromStdString(withDigits(text.toStdString(), m_writing));
+    };
     if (m_showDate && m_showTime)
-        return date + QLatin1Char(' ') + time;
+        return written(date + QLatin1Char(' ') + time);
     if (m_showDate)
-        return date;
+        return written(date);
     if (m_showTime)
-        return time;
+        return written(time);
     return {};
 }
 
@@ -293,6 +304,12 @@ void TNStatusLine::ArrangePanels()
     else if (ClockPanel->width() > 0)
         messageWidth = ClockPanel->x() - m_space - m_horizMargin;
     MessagePanel->setGeometry(m_horizMargin, m_vertMargin, std::max(0, messageWidth), inner);
+    // Written right to left, the line is mirrored: the hint on the right, the clock on the left.
+    if (isRightToLeft()) {
+        for (QWidget* panel : {static_cast<QWidget*>(ClockPanel), static_cast<QWidget*>(GaugePanel),
+                               static_cast<QWidget*>(MessagePanel)})
+            panel->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), panel->geometry()));
+    }
 }
 
 void TNStatusLine::resizeEvent(QResizeEvent* event)

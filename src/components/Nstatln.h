@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Ticker.h"
+#include "core/Writing.h"
 
 #include <QColor>
 #include <QFrame>
@@ -61,6 +62,8 @@ public:
     void setCaption(const QString& caption);
     QColor Color() const;
     void setColor(const QColor& colour);
+    // The digits the clock is written in (the locale may give others).
+    void setDigits(const Writing& writing);
 
     std::function<void(QObject* Sender)> OnTimerRun;
 
@@ -97,6 +100,7 @@ private:
     int m_vertMargin = 3;
     int m_horizMargin = 3;
     std::uint16_t m_interval = 1000;
+    Writing m_writing;
     bool m_showDate = true;
     bool m_showTime = true;
     QColor m_foreColor{192, 192, 192}; // clSilver

@@ -23,6 +23,15 @@ public:
     const std::string& message() const { return m_message; }
     // The message with its format in the language of the translation.
     std::string message(const Translator& translate) const { return fillIn(translate(m_format), m_pieces); }
+    // The same, each piece passed through `piece` first (to set a typed text apart).
+    template <class PieceFunction>
+    std::string message(const Translator& translate, PieceFunction piece) const
+    {
+        std::vector<std::string> pieces;
+        for (const std::string& each : m_pieces)
+            pieces.push_back(piece(each));
+        return fillIn(translate(m_format), pieces);
+    }
 
 private:
     Translatable m_format; // the format is a marked literal, which lives as long as the program

@@ -62,8 +62,9 @@ const std::array<ControlDescription, kControlCount>& table()
          .shown = on(Screen::Name),
          //: Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.
          .caption = TRANSLATABLE("Quorvel", "Please Type Your Name:"), .align = Align::Centre},
+        // A long name in a wide script would run off the window: the echo shrinks to fit.
         {.id = Label4, .name = "Label4", .kind = Label, .bounds = {180, 52, 6, 20}, .font = {look::kYellow, 16, true},
-         .shown = on(Screen::Name), .startText = StartText::Empty},
+         .shown = on(Screen::Name), .startText = StartText::Empty, .shrinksToWindow = true},
         {.id = Label5, .name = "Label5", .kind = Label, .bounds = {2, 111, 471, 16}, .font = {look::kWhite, 13},
          .shown = on(Screen::Name),
          //: Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.
@@ -102,8 +103,10 @@ const std::array<ControlDescription, kControlCount>& table()
          .shown = on(Screen::Results), .startText = StartText::OwnName},
         {.id = GrdAns, .name = "GrdAns", .kind = Label, .bounds = {262, 44, 61, 20}, .font = {look::kWhite, 16, true},
          .shown = on(Screen::Results), .startText = StartText::OwnName},
+        // A grade message with a long name takes two lines, above the buttons.
         {.id = ResName, .name = "ResName", .kind = Label, .bounds = {0, 79, 475, 20}, .font = {look::kWhite, 16},
-         .shown = on(Screen::Results), .startText = StartText::OwnName, .align = Align::Centre, .wordWrap = true},
+         .shown = on(Screen::Results), .startText = StartText::OwnName, .align = Align::Centre, .wordWrap = true,
+         .bottomLimit = 103},
         {.id = Label7, .name = "Label7", .kind = Label, .bounds = {100, 0, 272, 93}, .font = {look::kYellow, 32},
          .shown = on(Screen::Closing),
          //: Closing screen, the only text. Room: 272 px at 32 px, two lines.
@@ -371,6 +374,11 @@ bool isPushButton(ControlId id)
 {
     const ControlKind kind = controlDescription(id).kind;
     return kind == ControlKind::Button || kind == ControlKind::BitButton;
+}
+
+Bounds mirrored(const Bounds& box)
+{
+    return {windowDescription().width - box.x - box.width, box.y, box.width, box.height};
 }
 
 const WindowDescription& windowDescription()

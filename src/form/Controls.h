@@ -91,6 +91,11 @@ struct ControlDescription {
     Align align = Align::Left;
     bool wordWrap = false;
     bool heldFullWidth = false; // a label that keeps the window's width whatever its text
+    // A word-wrapping label that needs more lines than its box holds grows upwards from this
+    // y (the controls below it) instead of running into them; 0: it grows downwards.
+    int bottomLimit = 0;
+    // A label whose text would run past the window's edge is drawn smaller until it fits.
+    bool shrinksToWindow = false;
     Glyph glyph = Glyph::None;
     bool enabled = true;
     int maxLength = 0;          // of an edit field; 0 is no limit
@@ -121,6 +126,10 @@ struct WindowDescription {
     look::Colour statusLineForeColour; // the status line's inner frame
 };
 const WindowDescription& windowDescription();
+
+// A box of the window as a language written right to left places it: as far from the right
+// edge as the form puts it from the left. Applied twice it gives the box back.
+Bounds mirrored(const Bounds& box);
 
 // The grade message's label on the results screen takes the window's width less a border.
 inline constexpr int kGradeMessageWidth = 473;

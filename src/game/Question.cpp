@@ -3,12 +3,19 @@
 
 #include "Question.h"
 
+#include "core/Writing.h"
+
 #include <array>
+#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+//: A question on the quiz screen and in the printed report: %1 is the first number, %2 the
+//: sign, %3 the second number. Put them in the order the children's school books write a sum.
+constexpr Translatable kQuestionFormat = TRANSLATABLE("Quorvel", "%1 %2 %3 =", "question");
 
 // For each mask of two or more subjects: the number a of equally likely values and the
 // operation that each value 1..a selects.
@@ -115,7 +122,31 @@ Text questionLogText(const Question& question)
         std::to_string(question.SecondOperand);
 }
 
-Text questionText(const Question& question)
+Text questionText(const Question& question, const Translator& translate)
 {
-    return questionLogText(question) + " =";
+    const Writing writing = writingOf(translate);
+    return fillIn(translate(kQuestionFormat), {withDigits(std::to_string(question.FirstOperand), writing),
+                                               translate(operatorSign(question.Operation)),
+                                               withDigits(std::to_string(question.SecondOperand), writing)});
+}
+
+std::optional<Question> questionOfLog(std::string_view logText)
+{
+    const std::size_t firstBlank = logText.find(' ');
+    const std::size_t secondBlank = firstBlank == std::string_view::npos ? firstBlank : logText.find(' ', firstBlank + 1);
+    if (secondBlank == std::string_view::npos)
+        return std::nullopt;
+    const auto number = [](std::string_view text) -> std::optional<std::int32_t> {
+        std::int32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || text.empty())
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<Subject> operation = subjectOfOperator(logText.substr(firstBlank + 1, secondBlank - firstBlank - 1));
+    const std::optional<std::int32_t> first = number(logText.substr(0, firstBlank));
+    const std::optional<std::int32_t> second = number(logText.substr(secondBlank + 1));
+    if (!operation || !first || !second)
+        return std::nullopt;
+    return Question{*first, *second, *operation};
 }

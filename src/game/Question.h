@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 // One question: its operands and its operation. Scratch is the work cell of
 // the draw: the operation value (1 to a) where several subjects are chosen, then the sum of a
@@ -33,7 +35,10 @@ Question drawQuestion(RandomGenerator& random, std::int32_t subjectMask, std::in
 // std::logic_error if that text is no operator's.
 Question questionIn(const TSessionState& session);
 
-// "12 - 5 =": as shown to the player.
-Text questionText(const Question& question);
-// "12 - 5": as kept in the question log.
+// "12 - 5 =": as shown to the player, with the signs, order and digits of the player's
+// language.
+Text questionText(const Question& question, const Translator& translate = keepEnglish);
+// "12 - 5": as kept in the question log and the results file, in every language.
 Text questionLogText(const Question& question);
+// The question of a log text; none for any other text.
+std::optional<Question> questionOfLog(std::string_view logText);

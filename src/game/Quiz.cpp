@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "Scoring.h"
 #include "Setup.h"
+#include "core/Writing.h"
 
 #include <string>
 #include <utility>
@@ -139,7 +140,11 @@ std::optional<AnswerOutcome> Quiz::checkAnswer()
     if (!hasAnswer())
         return std::nullopt;
     // An answer that is not a whole number raises its error here, before anything counts.
-    return judge(TextToInteger(m_session.AnswerText));
+    const std::int32_t given = AnswerToInteger(m_session.AnswerText);
+    // The logs and the results file keep the answer's digits in ASCII: Windows-1252 has no
+    // others.
+    m_session.AnswerText = asciiDigits(m_session.AnswerText).value_or(m_session.AnswerText);
+    return judge(given);
 }
 
 AnswerOutcome Quiz::timeOut()

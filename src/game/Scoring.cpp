@@ -3,6 +3,8 @@
 
 #include "Scoring.h"
 
+#include "core/Writing.h"
+
 #include <array>
 #include <limits>
 #include <string>
@@ -73,6 +75,18 @@ std::int32_t TextToInteger(std::string_view text)
             notAnInteger(text);
     }
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::int32_t AnswerToInteger(std::string_view typed)
+{
+    const std::optional<Text> ascii = asciiDigits(typed);
+    if (!ascii)
+        notAnInteger(typed);
+    try {
+        return TextToInteger(*ascii);
+    } catch (const ConversionError&) {
+        notAnInteger(typed);
+    }
 }
 
 std::int32_t expectedResult(const Question& question)

@@ -18,6 +18,10 @@ public:
     using GameError::GameError;
 };
 std::int32_t TextToInteger(std::string_view text);
+// An answer as the player typed it: as TextToInteger, its digits from any one of the digit
+// systems a child's keyboard types (Arabic-Indic, Devanagari, full-width, ...). A mixture of
+// systems is no number. The error quotes the answer as typed.
+std::int32_t AnswerToInteger(std::string_view typed);
 
 // The result the question expects, in 32-bit arithmetic ("÷" divides whole numbers).
 std::int32_t expectedResult(const Question& question);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Text.h"
+#include "core/Translate.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +25,9 @@ constexpr std::int32_t subjectBit(Subject subject)
     return std::int32_t{1} << static_cast<int>(subject);
 }
 
-// "+", "-", "x", "÷" (UTF-8).
+// "+", "-", "x", "÷" (UTF-8): as the results file and the logs keep them.
 Text operatorText(Subject subject);
+// The sign as the player's language writes it on screen and in the report.
+Translatable operatorSign(Subject subject);
 // The subject whose operator text this is; none for any other text.
 std::optional<Subject> subjectOfOperator(std::string_view text);

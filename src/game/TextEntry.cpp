@@ -3,6 +3,8 @@
 
 #include "TextEntry.h"
 
+#include "core/UnicodeTables.h"
+
 namespace {
 
 // Only the letters a to z change case.
@@ -14,6 +16,26 @@ Text upperCaseAtoZ(Text character)
 }
 
 } // namespace
+
+std::size_t nameLength(std::string_view name, const CharacterStarts& characters)
+{
+    const std::vector<std::size_t> starts = characters(name);
+    std::size_t length = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::size_t end = k + 1 < starts.size() ? starts[k + 1] : name.size();
+        const std::u32string character = codePointsOf(name.substr(starts[k], end - starts[k]));
+        if (character.empty())
+            continue;
+        if (inRanges(unicode_tables::kWide, character.front())) {
+            length += 2;
+            continue;
+        }
+        length += 1;
+        for (std::size_t c = 1; c < character.size(); ++c)
+            length += inRanges(unicode_tables::kSpacingMarks, character[c]) ? 1 : 0;
+    }
+    return length;
+}
 
 EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySettings& settings,
                          const CharacterStarts& characters)
@@ -28,16 +50,21 @@ EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySet
     };
     const bool backspace = step.character == kBackspace;
     const bool enter = step.character == kEnter;
+    // A key that only adds to the last character (a combining accent, a vowel sign, an emoji
+    // modifier or joiner, the second half of a flag) goes with that character: at the limit it
+    // must not replace it, or its piece would land on the character before.
+    const bool extendsLast = !backspace && !enter && !step.buffer.empty() &&
+        characters(step.buffer + step.character).size() == characters(step.buffer).size();
 
     // The five steps run in this order for every character; their interplay makes the
     // buffer stop at bound + 1 characters with the last one replaced.
     if (backspace) {
         step.buffer.resize(lastStart());
     } else if (enter) {
-        step.accepted = settings.acceptsName && characters(step.buffer).size() > 2;
+        step.accepted = settings.acceptsName && nameLength(step.buffer, characters) > 2;
     }
 
-    if (characters(step.buffer).size() > settings.bound)
+    if (!extendsLast && characters(step.buffer).size() > settings.bound)
         step.buffer.resize(lastStart());
 
     if (!backspace && !enter) {

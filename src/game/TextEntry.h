@@ -16,7 +16,7 @@
 struct EntrySettings {
     std::size_t bound;               // the buffer grows to bound + 1 characters at most
     std::string_view trailingSpaces; // added after the buffer in the echo
-    bool acceptsName;                // Enter accepts a name of more than 2 characters
+    bool acceptsName;                // Enter accepts a name longer than 2 (see nameLength)
 };
 
 inline constexpr EntrySettings kNameEntry{15, "     ", true};
@@ -37,3 +37,9 @@ struct EntryStep {
 // `characters` tells where each character of a text begins.
 EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySettings& settings,
                          const CharacterStarts& characters = codePointStarts);
+
+// The length of a name as the rule for accepting it counts: a character is one, a wide one
+// (Chinese, Japanese, Korean) two, as terminals give it two cells, and a character with
+// spacing vowel signs (Devanagari, Bengali) one more for each, as its reader counts letters.
+// So "Bo" stays too short while 李明, 민준, ゆき and राम are names.
+std::size_t nameLength(std::string_view name, const CharacterStarts& characters = codePointStarts);

@@ -3,14 +3,18 @@
 
 #include "Totals.h"
 
+#include "core/Writing.h"
+
 #include <array>
 #include <string>
 
 TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats& formats, const Translator& translate)
 {
-    return {fillIn(translate(formats.score), {std::to_string(session.Score)}),
-            fillIn(translate(formats.correct), {std::to_string(session.CorrectCount)}),
-            fillIn(translate(formats.wrong), {std::to_string(session.WrongCount)}),
+    const Writing writing = writingOf(translate);
+    const auto number = [&](std::int32_t value) { return withDigits(std::to_string(value), writing); };
+    return {fillIn(translate(formats.score), {number(session.Score)}),
+            fillIn(translate(formats.correct), {number(session.CorrectCount)}),
+            fillIn(translate(formats.wrong), {number(session.WrongCount)}),
             fillIn(translate(formats.grade), {session.Grade})};
 }
 

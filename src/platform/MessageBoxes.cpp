@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -24,9 +25,12 @@ QMessageBox::Icon iconFor(MessageKind kind)
 
 } // namespace
 
-void DialogMessageBoxes::ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text)
+void DialogMessageBoxes::ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text,
+                                        const std::string& button)
 {
     QMessageBox box(iconFor(kind), QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok, m_parent);
+    if (!button.empty())
+        box.button(QMessageBox::Ok)->setText(QString::fromStdString(button));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(m_parent ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -102,6 +103,21 @@ void DefaultPrinter::textOut(int x, int y, const std::string& text)
     // The text's top-left corner is at (x, y); Qt draws from the baseline.
     const QFontMetrics metrics(m_job->painter.font(), m_job->device.get());
     m_job->painter.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+}
+
+void DefaultPrinter::textOutFromRight(int x, int y, const std::string& text)
+{
+    if (!m_job || text.empty())
+        return;
+    // Right-aligned against a point x from the page's right edge, its top at y, laid out as
+    // a right-to-left line.
+    QPainter& painter = m_job->painter;
+    const QRect line(0, y, std::max(0, m_job->device->width() - x), std::max(0, m_job->device->height() - y));
+    painter.save();
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(text));
+    painter.restore();
 }
 
 void DefaultPrinter::endDoc()

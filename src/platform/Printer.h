@@ -24,6 +24,8 @@ public:
     virtual void newPage() = 0;
     virtual void setFontSize(int points) = 0;
     virtual void textOut(int x, int y, const std::string& text) = 0;
+    // The same with x measured from the page's right edge to the text's right end.
+    virtual void textOutFromRight(int x, int y, const std::string& text) = 0;
     virtual void endDoc() = 0;
 };
 
@@ -43,6 +45,7 @@ public:
     void newPage() override;
     void setFontSize(int points) override;
     void textOut(int x, int y, const std::string& text) override;
+    void textOutFromRight(int x, int y, const std::string& text) override;
     void endDoc() override;
 
     static std::unique_ptr<QPagedPaintDevice> openDefaultPrinter();

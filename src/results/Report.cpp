@@ -3,6 +3,9 @@
 
 #include "Report.h"
 
+#include "core/Writing.h"
+#include "game/Question.h"
+
 #include <array>
 #include <string>
 
@@ -35,12 +38,21 @@ std::vector<TPrintItem> BuildReport(const TSessionState& s, const Translator& tr
     const int answered = s.QuestionNo - 1;
     const int rows = answered / 3 + (answered % 3 != 0 ? 1 : 0);
 
+    const Writing writing = writingOf(translate);
+    const auto number = [&](std::int32_t value) { return withDigits(std::to_string(value), writing); };
+    // A question in the signs and digits of the player's language; the answer as logged, in
+    // those digits too.
+    const auto line = [&](int k) {
+        const std::optional<Question> question = questionOfLog(s.QuestionLog[k]);
+        const Text shown = question ? questionText(*question, translate) : s.QuestionLog[k] + " =";
+        return shown + " " + withDigits(s.AnswerLog[k], writing);
+    };
+
     std::vector<TPrintItem> items;
     items.reserve(static_cast<std::size_t>(3 + 3 * answered));
-    items.push_back({kLeft, slotY(0), fillIn(translate(kHeader), {s.PlayerName, std::to_string(answered)})});
+    items.push_back({kLeft, slotY(0), fillIn(translate(kHeader), {isolatedIn(s.PlayerName, writing), number(answered)})});
     items.push_back({kLeft, slotY(1),
-                     fillIn(translate(kSummary), {std::to_string(s.CorrectCount), std::to_string(s.WrongCount),
-                                                  std::to_string(s.Score), s.Grade})});
+                     fillIn(translate(kSummary), {number(s.CorrectCount), number(s.WrongCount), number(s.Score), s.Grade})});
 
     for (int row = 1; row <= rows; ++row) {
         const int y = slotY(row + 3);
@@ -50,10 +62,12 @@ std::vector<TPrintItem> BuildReport(const TSessionState& s, const Translator& tr
                 continue;
             const int x0 = kColumns[static_cast<std::size_t>(column)];
             items.push_back({x0, y, s.CheckLog[k]});
-            items.push_back({x0 + kNumberOffset, y, std::to_string(k)});
-            items.push_back({x0 + kTextOffset, y, s.QuestionLog[k] + " = " + s.AnswerLog[k]});
+            items.push_back({x0 + kNumberOffset, y, number(k)});
+            items.push_back({x0 + kTextOffset, y, line(k)});
         }
     }
     items.push_back({kLeft, slotY(rows + 6), s.ResultMessage});
+    for (TPrintItem& item : items)
+        item.FromRight = writing.rightToLeft;
     return items;
 }

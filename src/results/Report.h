@@ -14,13 +14,16 @@ struct TPrintItem {
     int X = 0;
     int Y = 0;
     std::string Text;
+    // Mirrored for a language written right to left: X is the distance of the text's right
+    // end from the page's right edge.
+    bool FromRight = false;
     bool operator==(const TPrintItem&) const = default;
 };
 
 // The report, from the session record alone: the header, the summary, every answered
 // question in three columns filled top to bottom (mark, number, question and answer), and
-// the grade message below them. The header and the summary are in the language of the
-// translation; questions, answers and marks never change.
+// the grade message below them. The texts, the operation signs and the digits are the
+// language's; in a language written right to left the page is mirrored.
 std::vector<TPrintItem> BuildReport(const TSessionState& session, const Translator& translate = keepEnglish);
 
 // The report's type size, in points.
@@ -37,6 +40,9 @@ void printReport(PrintJob& job, const std::vector<TPrintItem>& items)
     job.newPage();
     job.setFontSize(kReportFontSize);
     for (const TPrintItem& item : items)
-        job.textOut(item.X, item.Y, item.Text);
+        if (item.FromRight)
+            job.textOutFromRight(item.X, item.Y, item.Text);
+        else
+            job.textOut(item.X, item.Y, item.Text);
     job.endDoc();
 }

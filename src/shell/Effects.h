@@ -72,6 +72,7 @@ struct Box {
     MessageKind kind;
     Text caption;
     Text text;
+    Text button = "OK"; // the caption of its button, in the player's language
     bool operator==(const Box&) const = default;
 };
 struct Sound {

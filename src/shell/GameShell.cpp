@@ -15,13 +15,17 @@ namespace {
 constexpr Translatable kErrorCaption = TRANSLATABLE("Quorvel", "Error");
 //: Caption of the box "Click OKAY when you are ready to begin!".
 constexpr Translatable kInformationCaption = TRANSLATABLE("Quorvel", "Information");
+//: The button of every message box. Use the word the language's own dialogs use for it
+//: (Qt's translation of its box button), and name it so in every text that asks the player
+//: to click it.
+constexpr Translatable kBoxButton = TRANSLATABLE("Quorvel", "OK", "message box button");
 
 
 } // namespace
 
 GameShell::GameShell(TSessionState& session, const Clock& clock, CharacterStarts characters, Translator translate,
                      EffectSink& sink)
-    : m_session(session), m_translate(std::move(translate)), m_characters(characters), m_sink(sink),
+    : m_session(session), m_translate(std::move(translate)), m_writing(writingOf(m_translate)), m_characters(characters), m_sink(sink),
       m_quiz(session, clock, std::move(characters), [this](BeepKind kind) { send(effect::Sound{kind}); })
 {
     // A window starts on the title screen, and so does the shell: its caption is known from here.
@@ -167,7 +171,7 @@ Text GameShell::screenCaption(Screen screen) const
 {
     Text caption = m_translate(screenDescription(screen).caption);
     if (screen == Screen::Quiz)
-        caption += std::to_string(m_session.QuestionNo);
+        caption += withDigits(std::to_string(m_session.QuestionNo), m_writing);
     return caption;
 }
 
@@ -178,7 +182,7 @@ void GameShell::showBox(MessageKind kind, const Text& text, std::function<void()
                                                             : Text(kApplicationTitle);
     m_boxOpen = true;
     m_afterBox = std::move(then);
-    send(effect::Box{kind, caption, text});
+    send(effect::Box{kind, caption, text, m_translate(kBoxButton)});
 }
 
 void GameShell::showBox(const Notice& notice, std::function<void()> then)
@@ -194,13 +198,13 @@ void GameShell::showError(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const GameError& e) {
-        message = e.message(m_translate);
+        message = e.message(m_translate, [this](const std::string& piece) { return isolatedIn(piece, m_writing); });
     } catch (const std::exception& e) {
         message = e.what();
     }
     m_boxOpen = true;
     m_afterBox = {};
-    send(effect::Box{MessageKind::Error, kApplicationTitle, message + "."});
+    send(effect::Box{MessageKind::Error, kApplicationTitle, message + ".", m_translate(kBoxButton)});
 }
 
 void GameShell::StartClick()

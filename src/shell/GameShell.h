@@ -6,6 +6,7 @@
 #include "Effects.h"
 #include "Events.h"
 #include "form/Screens.h"
+#include "core/Writing.h"
 #include "game/Quiz.h"
 
 #include <array>
@@ -92,6 +93,7 @@ private:
 
     TSessionState& m_session;
     Translator m_translate;
+    Writing m_writing;
     CharacterStarts m_characters;
     EffectSink& m_sink;
     Quiz m_quiz;

@@ -28,14 +28,15 @@ void GameShell::Go()
     m_alarmArmed = true;
     send(effect::ArmAlarm{question.deadline});
 
-    setCaptionOf(ControlId::Prob, question.questionText);
-    send(effect::Announce{question.questionText});
+    const Text shown = questionText(questionIn(m_session), m_translate);
+    setCaptionOf(ControlId::Prob, shown);
+    send(effect::Announce{shown});
 }
 
 void GameShell::testing2(const Text& Key)
 {
     const EntryStep step = m_quiz.typeAnswer(Key);
-    setCaptionOf(ControlId::Label6, step.echo);
+    setCaptionOf(ControlId::Label6, isolatedIn(step.buffer, m_writing) + Text(kAnswerEntry.trailingSpaces));
     send(effect::Announce{step.echo});
 }
 

@@ -12,7 +12,9 @@ void GameShell::Results()
     leave(Screen::Quiz);
     // With no answer yet the grade is "N", which has no message: the line stays empty
     // rather than showing the label's own name.
-    m_quiz.finish([this](const Text& grade, const Text& name) { return gradeMessage(grade, name, m_translate); });
+    m_quiz.finish([this](const Text& grade, const Text& name) {
+        return gradeMessage(grade, isolatedIn(name, m_writing), m_translate);
+    });
     setCaptionOf(ControlId::ResName, m_session.ResultMessage);
     send(effect::Width{ControlId::ResName, kGradeMessageWidth});
     const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsScreen::Results), m_translate);

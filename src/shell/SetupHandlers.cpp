@@ -15,7 +15,7 @@ void GameShell::testing(const Text& Key)
         leave(Screen::Name);
         enter(Screen::Subjects);
     }
-    setCaptionOf(ControlId::Label4, step.echo);
+    setCaptionOf(ControlId::Label4, isolatedIn(step.buffer, m_writing) + Text(kNameEntry.trailingSpaces));
     if (!step.accepted)
         send(effect::Announce{step.echo});
 }

@@ -3,8 +3,13 @@
 
 #include "Controls.h"
 
+#include <cmath>
+
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -44,9 +49,46 @@ void TLabel::setCaption(const Text& caption)
 
 void TLabel::setLabelWidth(int width)
 {
-    resize(width, height());
+    resizeKeepingLeadingEdge(QSize(width, height()));
     fitToText();
 }
+
+// A label grows and shrinks away from the edge its text starts at: the left one, or the
+// right one in a window written right to left.
+void TLabel::resizeKeepingLeadingEdge(QSize size)
+{
+    const int right = geometry().right();
+    resize(size);
+    if (isRightToLeft())
+        move(right + 1 - width(), y());
+}
+
+namespace {
+
+// How far the text's ink reaches above the font's ascent, laid out as the label lays it out:
+// shaped, so that marks stacked above a letter (Thai tone marks over a vowel) sit where they
+// are drawn, and in whichever face draws each character.
+int inkAboveAscent(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    const QTextLine laidOut = layout.createLine();
+    layout.endLayout();
+    if (!laidOut.isValid())
+        return 0;
+    const qreal baseline = laidOut.y() + laidOut.ascent();
+    qreal top = 0;
+    for (const QGlyphRun& run : laidOut.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k)
+            top = std::min(top, positions[k].y() - baseline + face.boundingRect(glyphs[k]).top());
+    }
+    return static_cast<int>(std::ceil(-top)) - QFontMetrics(font).ascent();
+}
+
+} // namespace
 
 // Many faces draw the accents of capitals (É, Ż, Й) above their ascent, where a label that
 // is only as high as its font would cut them off. For a text with such a glyph the label
@@ -57,13 +99,11 @@ void TLabel::makeRoomForAccents()
 {
     if (!m_placed.isValid())
         m_placed = geometry();
-    const QFontMetrics metrics(font());
     const QString firstLine = text().section(QLatin1Char('\n'), 0, 0);
-    const int overshoot =
-        firstLine.isEmpty() ? 0 : std::max(0, -metrics.tightBoundingRect(firstLine).top() - metrics.ascent());
+    const int overshoot = firstLine.isEmpty() ? 0 : std::max(0, inkAboveAscent(firstLine, font()));
     const int reachUp = std::min(overshoot, std::max(m_placed.top(), 0));
     setContentsMargins(0, overshoot, 0, 0);
-    setGeometry(m_placed.left(), m_placed.top() - reachUp, width(), m_placed.height() + overshoot);
+    setGeometry(x(), m_placed.top() - reachUp, width(), m_placed.height() + overshoot);
 }
 
 void TLabel::fitToText()
@@ -71,10 +111,36 @@ void TLabel::fitToText()
     if (wordWrap() || m_heldFullWidth) {
         const int fitted = wordWrap() ? heightForWidth(width()) : sizeHint().height();
         resize(width(), std::max(fitted, 0));
+        if (m_bottomLimit > 0 && y() + height() > m_bottomLimit)
+            move(x(), std::max(0, m_bottomLimit - height()));
         return;
     }
-    // resize() keeps the top-left corner, so the left edge stays.
-    resize(sizeHint());
+    resizeKeepingLeadingEdge(sizeHint());
+    if (m_shrinksToWindow)
+        shrinkToWindow();
+}
+
+// Smaller, a pixel at a time, until the text ends inside the window; back to the form's size
+// as soon as the text fits at it.
+void TLabel::shrinkToWindow()
+{
+    if (m_placedPixels == 0)
+        m_placedPixels = font().pixelSize();
+    const auto runsOver = [this] {
+        return parentWidget() && (x() < 0 || x() + width() > parentWidget()->width());
+    };
+    QFont smaller = font();
+    if (smaller.pixelSize() != m_placedPixels) {
+        smaller.setPixelSize(m_placedPixels);
+        setFont(smaller);
+        resizeKeepingLeadingEdge(sizeHint());
+    }
+    constexpr int kSmallest = 8;
+    while (runsOver() && smaller.pixelSize() > kSmallest) {
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+        setFont(smaller);
+        resizeKeepingLeadingEdge(sizeHint());
+    }
 }
 
 namespace {

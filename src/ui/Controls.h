@@ -23,7 +23,8 @@ using TMemo = QPlainTextEdit;
 using TImage = QLabel;
 
 // A label whose caption is a UTF-8 text. When the caption changes the label fits its size
-// to the text, keeping its left edge; a word-wrapping label keeps its width and fits its
+// to the text, keeping the edge its text starts at (the left one, the right one in a window
+// written right to left); a word-wrapping label keeps its width and fits its
 // height, and a label held at full width keeps its width too.
 class TLabel : public QLabel {
     Q_OBJECT
@@ -36,14 +37,21 @@ public:
     // The caption given by the form, shown as it is without fitting the size.
     void setInitialCaption(const Text& caption);
     void setHeldFullWidth(bool held) { m_heldFullWidth = held; }
+    void setBottomLimit(int limit) { m_bottomLimit = limit; }
+    void setShrinksToWindow(bool shrinks) { m_shrinksToWindow = shrinks; }
     void setLabelWidth(int width);
 
 private:
     void fitToText();
     void makeRoomForAccents();
+    void resizeKeepingLeadingEdge(QSize size);
+    void shrinkToWindow();
 
     Text m_caption;
     bool m_heldFullWidth = false;
+    int m_bottomLimit = 0;
+    bool m_shrinksToWindow = false;
+    int m_placedPixels = 0; // the font size the form gave, before any shrinking
     QRect m_placed; // where the form put the label, before any room for accents
 };
 

@@ -75,6 +75,8 @@ TLabel* makeLabel(QWidget* form, const ControlDescription& control)
     label->setAlignment((control.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(control.wordWrap);
     label->setHeldFullWidth(control.heldFullWidth);
+    label->setBottomLimit(control.bottomLimit);
+    label->setShrinksToWindow(control.shrinksToWindow);
     label->setInitialCaption(startText(control));
     return label;
 }
@@ -156,8 +158,13 @@ QFont fontOf(const look::FontLook& look)
     return font;
 }
 
-QWidget* TForm1::createControl(const ControlDescription& control)
+QWidget* TForm1::createControl(const ControlDescription& described)
 {
+    // A language written right to left sees the window mirrored: each control as far from
+    // the right edge as the form puts it from the left.
+    ControlDescription control = described;
+    if (m_writing.rightToLeft)
+        control.bounds = mirrored(described.bounds);
     QWidget* made = nullptr;
     switch (control.kind) {
     case ControlKind::Label:
@@ -172,6 +179,7 @@ QWidget* TForm1::createControl(const ControlDescription& control)
         line->setiForeColor(colourOf(windowDescription().statusLineForeColour));
         line->setColor(colourOf(windowDescription().colour));
         applyFont(line, control.font);
+        line->setDigits(m_writing);
         made = line;
         break;
     }
@@ -232,8 +240,9 @@ void TForm1::chainTabOrder()
 void TForm1::showPicturesForScreen()
 {
     const CornerPictures pictures = cornerPictures(windowDescription().cornerPicture, devicePixelRatioF());
-    Image1->setPixmap(pictures.left);
-    Image2->setPixmap(pictures.right);
+    // Mirrored, the window shows each corner's picture mirrored too: the same two corners.
+    Image1->setPixmap(m_writing.rightToLeft ? pictures.right : pictures.left);
+    Image2->setPixmap(m_writing.rightToLeft ? pictures.left : pictures.right);
 }
 
 void FormControls::bindNames(const std::function<QWidget*(ControlId)>& widget)

@@ -25,8 +25,9 @@ const Translatable TForm1::kWindowHint = windowDescription().hint;
 TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(std::move(services))
+      m_services(std::move(services)), m_writing(writingOf(platform::translateText))
 {
+    setLayoutDirection(m_writing.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     applyWindowLook();
     createControls();
     m_shell = std::make_unique<GameShell>(session, m_services.clock, platform::characterStarts,
@@ -226,7 +227,7 @@ void TForm1::apply(const Effect& effect)
                        setInputMethodHints(composed.number ? Qt::ImhPreferNumbers : Qt::ImhNone);
                    },
                    [this](const effect::Box& box) {
-                       m_services.boxes.ShowMessageBox(box.kind, box.caption, box.text);
+                       m_services.boxes.ShowMessageBox(box.kind, box.caption, box.text, box.button);
                        // The box is modal: it is closed when it returns.
                        handle(event::BoxClosed{});
                    },

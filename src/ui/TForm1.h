@@ -85,6 +85,7 @@ private:
     void setCaption(const Text& caption);
 
     FormServices m_services;
+    Writing m_writing; // the direction and digits of the player's language
     std::array<QWidget*, kControlCount> m_widgets{};
     std::array<std::vector<QWidget*>, kScreenCount> m_screenWidgets;
     std::unique_ptr<GameShell> m_shell;

@@ -82,6 +82,8 @@ void write(JsonWriter& json, const Effect& effect)
                        json.text(e.caption);
                        json.key("text");
                        json.text(e.text);
+                       json.key("button");
+                       json.text(e.button);
                    },
                    [&](const effect::Sound& e) {
                        type("sound");
@@ -117,6 +119,8 @@ void write(JsonWriter& json, const Effect& effect)
                            json.number(item.Y);
                            json.element();
                            json.text(item.Text);
+                           json.element();
+                           json.boolean(item.FromRight);
                            json.close(']');
                        }
                        json.close(']');

@@ -3,6 +3,7 @@
 
 #include "Json.h"
 #include "PageJson.h"
+#include "core/Writing.h"
 #include "form/Controls.h"
 #include "form/HelpText.h"
 #include "form/Screens.h"
@@ -91,7 +92,9 @@ void control(JsonWriter& json, const ControlDescription& c, const Translator& tr
     json.text(kindName(c.kind));
     json.key("bounds");
     json.open('[');
-    for (const int value : {c.bounds.x, c.bounds.y, c.bounds.width, c.bounds.height}) {
+    // A language written right to left sees the window mirrored.
+    const Bounds box = writingOf(translate).rightToLeft ? mirrored(c.bounds) : c.bounds;
+    for (const int value : {box.x, box.y, box.width, box.height}) {
         json.element();
         json.number(value);
     }
@@ -153,6 +156,8 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.text(window.cornerPicture);
     json.key("statusLineForeColour");
     colour(json, window.statusLineForeColour);
+    json.key("rightToLeft");
+    json.boolean(writingOf(translate).rightToLeft);
     json.close('}');
 
     json.key("screens");

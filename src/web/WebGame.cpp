@@ -199,4 +199,11 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_tick()
     return reply.c_str();
 }
 
+// A text of the browser's (the clock) in the digits of the player's language.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_written(const char* text)
+{
+    reply = withDigits(text, writingOf(translated));
+    return reply.c_str();
+}
+
 } // extern "C"

@@ -40,6 +40,33 @@ TEST(TextToInteger, acceptsBlanksSignsAndHexAndNothingElse)
     }
 }
 
+// A child answers in the digits their keyboard types; one answer holds one system of digits.
+TEST(AnswerToInteger, takesTheDigitsOfOneSystemAndQuotesTheAnswerAsTypedWhenRefused)
+{
+    struct Case {
+        const char* typed;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"42", 42}, {"٤٢", 42}, {"۴۲", 42}, {"४२", 42}, {"৪২", 42}, {"４２", 42}, {" -٧", -7}, {"+٠", 0},
+        {"$١٠", 16}, {"٠٠٧", 7},
+        {"4٢", std::nullopt}, {"٠۰", std::nullopt}, {"٧ ", std::nullopt}, {"ب", std::nullopt},
+        {"１.５", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {"٢١٤٧٤٨٣٦٤٨", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        if (c.value) {
+            EXPECT_EQ(AnswerToInteger(c.typed), *c.value) << c.typed;
+        } else {
+            try {
+                AnswerToInteger(c.typed);
+                ADD_FAILURE() << "accepted '" << c.typed << "'";
+            } catch (const ConversionError& error) {
+                EXPECT_EQ(error.message(), "'" + std::string(c.typed) + "' is not a valid integer value");
+            }
+        }
+    }
+}
+
 TEST(GradeScale, changesAtEveryBoundary)
 {
     const std::pair<int, const char*> cases[] = {

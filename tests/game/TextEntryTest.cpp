@@ -92,7 +92,8 @@ TEST(TextEntry, countsCharactersNotBytes)
     const Case cases[] = {
         {"Polish", &kNameEntry, {"ł", "u", "c", "j", "a"}, "łucja", "łucja     ", false},
         {"Cyrillic, accepted with three", &kNameEntry, {"А", "н", "н", "\r"}, "Анн", "Анн     ", true},
-        {"Chinese, two are not a name", &kNameEntry, {"小", "明", "\r"}, "小明", "小明     ", false},
+        {"Chinese, two are a name: each is wide", &kNameEntry, {"小", "明", "\r"}, "小明", "小明     ", true},
+        {"Chinese, one is not", &kNameEntry, {"明", "\r"}, "明", "明     ", false},
         {"Chinese, three are", &kNameEntry, {"小", "明", "明", "\r"}, "小明明", "小明明     ", true},
         {"Backspace takes a whole character", &kNameEntry, {"Ж", "я", "\b"}, "Ж", "Ж     ", false},
         {"a word after a blank keeps its non-Latin letter", &kNameEntry, {"b", "o", " ", "ж"}, "Bo ж", "Bo ж     ", false},
@@ -143,6 +144,95 @@ TEST(TextEntry, aCharacterOfSeveralCodePointsIsOneAndGoesWhole)
     sixteen.push_back(eAcute);
     sixteen.push_back("\r");
     EXPECT_EQ(typeInto(kNameEntry, sixteen, {}, joined).buffer, "Abcdefghijklmno");
+}
+
+// Enough of the grapheme rules for names typed key by key: combining accents, Devanagari and
+// Bengali vowel signs and virama (which joins the consonant after it), the zero-width joiner
+// (which joins both sides), emoji skin tones, and regional indicators in pairs.
+std::vector<std::size_t> graphemeStarts(std::string_view text)
+{
+    const std::vector<std::size_t> offsets = codePointStarts(text);
+    const std::u32string codePoints = codePointsOf(text);
+    std::vector<std::size_t> starts;
+    char32_t previous = 0;
+    int indicatorsInRun = 0;
+    for (std::size_t k = 0; k < codePoints.size(); ++k) {
+        const char32_t c = codePoints[k];
+        const bool indicator = c >= 0x1F1E6 && c <= 0x1F1FF;
+        const bool extends = (c >= 0x0300 && c <= 0x036F) || (c >= 0x093E && c <= 0x094D) ||
+            (c >= 0x09BE && c <= 0x09CD) || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF) || previous == 0x200D ||
+            previous == 0x094D || previous == 0x09CD ||
+            (indicator && indicatorsInRun % 2 == 1);
+        indicatorsInRun = indicator ? indicatorsInRun + 1 : 0;
+        if (!extends || starts.empty())
+            starts.push_back(offsets[k]);
+        previous = c;
+    }
+    return starts;
+}
+
+// At the limit, a key that only adds to the last character stays with it: the name that is
+// kept never holds a piece of a character, nor a piece on the character before.
+TEST(TextEntry, aKeyThatAddsToTheLastCharacterNeverLandsOnTheOneBefore)
+{
+    const Text fifteen = "Marie-christine";
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys; // typed after the fifteen letters, then Enter
+    };
+    const Case cases[] = {
+        {"e and a combining acute", {"e", "\u0301"}},
+        {"a hand and a skin tone", {"👋", "🏽"}},
+        {"a family joined key by key", {"👨", "\u200D", "👩", "\u200D", "👧"}},
+        {"a flag of two indicators", {"🇩", "🇪"}},
+        {"a Devanagari letter and its vowel sign", {"न", "ी"}},
+        {"two characters of several keys each", {"e", "\u0301", "n", "\u0303"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> typed = keys("marie-christine");
+        typed.insert(typed.end(), c.keys.begin(), c.keys.end());
+        typed.push_back("\r");
+        const Typed result = typeInto(kNameEntry, typed, {}, graphemeStarts);
+        EXPECT_TRUE(result.accepted) << c.name;
+        EXPECT_EQ(result.buffer, fifteen) << c.name;
+    }
+
+    // Seventeen characters of two keys each: the 16th is replaced whole, and the 15th keeps one
+    // accent.
+    std::vector<std::string> seventeen;
+    for (int k = 0; k < 17; ++k) {
+        seventeen.push_back("न");
+        seventeen.push_back("ी");
+    }
+    const Typed typed = typeInto(kNameEntry, seventeen, {}, graphemeStarts);
+    EXPECT_EQ(graphemeStarts(typed.buffer).size(), 16U);
+    EXPECT_EQ(codePointsOf(typed.buffer).size(), 32U);
+    seventeen.push_back("\r");
+    EXPECT_EQ(typeInto(kNameEntry, seventeen, {}, graphemeStarts).buffer.size(), Text("नी").size() * 15);
+
+    // The answer entry follows the same rule.
+    EXPECT_EQ(typeInto(kAnswerEntry, {"1", "2", "3", "4", "5", "e", "\u0301", "\r"}, {}, graphemeStarts).buffer,
+              "12345");
+}
+
+// A name is long enough at more than two, counting a wide character as two and a spacing
+// vowel sign as a letter: short names of scripts where a character is a syllable get in,
+// two Latin letters still do not.
+TEST(TextEntry, nameLengthCountsWideCharactersAndSpacingVowelSigns)
+{
+    struct Case {
+        const char* name;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"Bo", 2},       {"Ann", 3},     {"李明", 4},     {"민준", 4},      {"ゆき", 4},
+        {"राम", 3},      {"सीता", 4},     {"लक्ष्मी", 3},    {"রাম", 3},      {"ＡＢ", 4},
+        {"Jo\u0301", 2}, {"Жо", 2},      {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nameLength(c.name, graphemeStarts), c.length) << c.name;
+    EXPECT_TRUE(typeInto(kNameEntry, {"र", "ा", "म", "\r"}, {}, graphemeStarts).accepted);
+    EXPECT_FALSE(typeInto(kNameEntry, {"b", "o", "\r"}, {}, graphemeStarts).accepted);
 }
 
 TEST(TextEntry, illFormedUtf8FromTheKeyboardBecomesAReplacementCharacter)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/Writing.h"
 #include "game/Scoring.h"
 #include "platform/ProfileFile.h"
 #include "results/Report.h"
@@ -124,7 +125,10 @@ TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
     goToNameScreen();
     type(QString::fromUtf8(c.typed));
     EXPECT_EQ(session.PlayerName, c.kept);
-    EXPECT_EQ(controls().Label4->text(), QString::fromUtf8(c.kept) + QStringLiteral("     "));
+    // Wherever it shows, a name that could turn the sentence around it (a right-to-left one)
+    // is set apart from it, so that it reads the same on every screen and on paper.
+    const Text shown = isolatedIn(c.kept, Writing{});
+    EXPECT_EQ(controls().Label4->text(), QString::fromStdString(shown) + QStringLiteral("     "));
     press(Qt::Key_Backspace);
     EXPECT_EQ(session.PlayerName, c.afterBack);
     type(QString::fromUtf8(c.kept).mid(QString::fromUtf8(c.afterBack).size()));
@@ -135,7 +139,7 @@ TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
     setUpQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton1, &FormControls::CheckBox5);
     type(QString::number(expectedAnswer()) + "\r");
     press(Qt::Key_Escape);
-    const Text message = "Great job, " + Text(c.kept) + ". You did excellent!";
+    const Text message = "Great job, " + shown + ". You did excellent!";
     EXPECT_EQ(controls().ResName->text(), QString::fromStdString(message));
     QApplication::processEvents();
     ASSERT_FALSE(notifications.heard.isEmpty());
@@ -143,7 +147,7 @@ TEST_P(NamesOfEveryScript, areShownSaidPrintedAndTakenBackWhole)
         << notifications.heard.back().toStdString();
     click(controls().PrtBtn);
     ASSERT_EQ(printer.pages.size(), 2u);
-    EXPECT_EQ(printer.pages[1][0].text, "Quorvel Results for " + Text(c.kept) + "!     Total Questions: 1");
+    EXPECT_EQ(printer.pages[1][0].text, "Quorvel Results for " + shown + "!     Total Questions: 1");
     EXPECT_EQ(printer.pages[1].back().text, message);
     // The results file holds only the question, the answer and the mark, as for any name.
     const Text question = session.QuestionLog[1];

@@ -19,7 +19,10 @@ using enum ControlId;
 
 class Shell : public ::testing::Test {
 public:
-    Shell() { clock.set(10, 0, 0, 250); }
+    explicit Shell(Translator translate = keepEnglish) : shell{session, clock, codePointStarts, std::move(translate), sink}
+    {
+        clock.set(10, 0, 0, 250);
+    }
 
     std::vector<Effect> send(const Event& event)
     {
@@ -80,7 +83,7 @@ public:
     TSessionState session{};
     SteppedClock clock;
     EffectList sink;
-    GameShell shell{session, clock, codePointStarts, keepEnglish, sink};
+    GameShell shell;
     std::vector<Effect> all;
 };
 
@@ -193,6 +196,93 @@ TEST_F(Shell, anErrorEndsOnlyItsHandlerAndShowsTheApplicationsErrorBox)
     EXPECT_EQ(boxes[0], (effect::Box{MessageKind::Error, "Quorvel 3.1", "'1-' is not a valid integer value."}));
     EXPECT_EQ(session.QuestionNo, 1);
     EXPECT_TRUE(shell.alarmArmed()); // the question's time still runs
+}
+
+// A language written right to left, with its own digits and signs, and a box button of its
+// own; every other text stays English, so the test reads what the player's text does.
+Translator rightToLeftTranslation()
+{
+    return [](const Translatable& text) -> Text {
+        const std::string english = text.english;
+        const std::string role = text.role ? text.role : "";
+        if (role == "writing direction")
+            return "RTL";
+        if (role == "digits")
+            return "٠١٢٣٤٥٦٧٨٩";
+        if (role == "multiplication sign")
+            return "×";
+        if (role == "addition sign")
+            return "+";
+        if (role == "message box button")
+            return "موافق";
+        return keepEnglish(text);
+    };
+}
+
+class ShellInARightToLeftLanguage : public Shell {
+public:
+    ShellInARightToLeftLanguage() : Shell(rightToLeftTranslation()) {}
+};
+
+TEST_F(ShellInARightToLeftLanguage, showsTheLanguagesDigitsAndSignsAndKeepsTheResultsFileInAscii)
+{
+    startQuiz();
+    EXPECT_EQ(only<effect::Box>(all).front().button, "موافق");
+    EXPECT_EQ(shell.caption(), "Quorvel - Question #١");
+    const Question question = questionIn(session);
+    const auto shown = only<effect::Caption>(all);
+    const auto prob = std::find_if(shown.rbegin(), shown.rend(), [](const effect::Caption& c) { return c.control == Prob; });
+    ASSERT_NE(prob, shown.rend());
+    EXPECT_EQ(prob->caption, withDigits(std::to_string(question.FirstOperand), writingOf(rightToLeftTranslation())) +
+                              " + " +
+                              withDigits(std::to_string(question.SecondOperand), writingOf(rightToLeftTranslation())) +
+                              " =");
+
+    // The answer typed in Arabic-Indic digits is right, and logged in ASCII.
+    const std::string answer = std::to_string(rightAnswer());
+    for (const char digit : answer)
+        send(event::Key{event::Key::Kind::Character, writingOf(rightToLeftTranslation()).digits[digit - '0']});
+    send(event::Key{event::Key::Kind::Enter, "\r"});
+    EXPECT_EQ(session.CorrectCount, 1);
+    EXPECT_EQ(session.AnswerLog[1], answer);
+    EXPECT_EQ(session.QuestionLog[1].find("\xC3\x97"), std::string::npos); // the log keeps the design's signs
+
+    // A refused answer is quoted apart from the sentence around it.
+    send(event::Key{event::Key::Kind::Character, "b"});
+    const auto refused = only<effect::Box>(send(event::Key{event::Key::Kind::Enter, "\r"}));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].text, "'\u2068B\u2069' is not a valid integer value.");
+    EXPECT_EQ(refused[0].button, "موافق");
+
+    click(ExtBtn);
+    EXPECT_NE(session.ResultMessage.find("\u2068Ann\u2069"), std::string::npos);
+}
+
+TEST_F(Shell, aRightToLeftNameIsSetApartInTheEchoTheGradeMessageAndTheErrorBox)
+{
+    click(Start);
+    for (const char* key : {"נ", "ו", "ע", "ה", " ", "l", "e", "e"})
+        send(event::Key{event::Key::Kind::Character, key});
+    const auto echoes = only<effect::Caption>(all);
+    EXPECT_EQ(echoes.back().control, Label4);
+    EXPECT_EQ(echoes.back().caption, "\u2068נועה Lee\u2069     ");
+    type("\r");
+    EXPECT_EQ(session.PlayerName, "נועה Lee"); // the name itself stays as typed
+    choose(CheckBox1);
+    click(SubBtn);
+    choose(RadioButton2);
+    click(NumBtn);
+    choose(CheckBox7);
+    click(TimeBtn);
+
+    send(event::Key{event::Key::Kind::Character, "ب"});
+    const auto refused = only<effect::Box>(send(event::Key{event::Key::Kind::Enter, "\r"}));
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].text, "'\u2068ب\u2069' is not a valid integer value.");
+    send(event::Key{event::Key::Kind::Character, "\b"});
+    type(std::to_string(rightAnswer()) + "\r");
+    click(ExtBtn);
+    EXPECT_EQ(session.ResultMessage, "Great job, \u2068נועה Lee\u2069. You did excellent!");
 }
 
 TEST_F(Shell, whileABoxIsOpenClicksAndKeysAreDroppedUntilItCloses)

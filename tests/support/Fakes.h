@@ -73,6 +73,7 @@ struct ShownBox {
     MessageKind kind;
     std::string caption;
     std::string text;
+    std::string button = "OK";
     bool operator==(const ShownBox&) const = default;
 };
 
@@ -82,9 +83,10 @@ public:
     // Runs while the box is "open", as a person might act before pressing OK.
     std::function<void(const ShownBox&)> whileOpen;
 
-    void ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text) override
+    void ShowMessageBox(MessageKind kind, const std::string& caption, const std::string& text,
+                        const std::string& button = {}) override
     {
-        shown.push_back({kind, caption, text});
+        shown.push_back({kind, caption, text, button.empty() ? "OK" : button});
         if (whileOpen)
             whileOpen(shown.back());
     }
@@ -165,6 +167,7 @@ public:
         int x, y;
         std::string text;
         int points;
+        bool fromRight = false;
         bool operator==(const Item&) const = default;
     };
     std::vector<std::vector<Item>> pages; // of the last job
@@ -184,5 +187,9 @@ public:
     void newPage() override { pages.emplace_back(); }
     void setFontSize(int size) override { points = size; }
     void textOut(int x, int y, const std::string& text) override { pages.back().push_back({x, y, text, points}); }
+    void textOutFromRight(int x, int y, const std::string& text) override
+    {
+        pages.back().push_back({x, y, text, points, true});
+    }
     void endDoc() override { open = false; }
 };

@@ -8,8 +8,8 @@ import createQuorvel from "./quorvel.mjs";
 
 /**
  * @typedef {{t: string, c?: number, text?: string, on?: boolean, width?: number,
- *            kind?: string, caption?: string, bytes?: string, items?: Array<[number, number, string]>,
- *            code?: number, number?: boolean}} Effect
+ *            kind?: string, caption?: string, bytes?: string, items?: Array<[number, number, string, boolean]>,
+ *            code?: number, number?: boolean, button?: string}} Effect
  * @typedef {{taken: boolean, effects: Effect[]}} Reply
  * @typedef {{face: string, pixels: number, bold: boolean, colour: string}} FontLook
  * @typedef {{id: number, name: string, kind: string, bounds: number[], font: FontLook,
@@ -18,7 +18,8 @@ import createQuorvel from "./quorvel.mjs";
  *            centred: boolean, wordWrap: boolean, heldFullWidth: boolean, glyph: string,
  *            enabled: boolean, maxLength: number}} Control
  * @typedef {{name: string, width: number, height: number, colour: string, font: FontLook,
- *            hint: string, cornerPicture: string, statusLineForeColour: string}} WindowLook
+ *            hint: string, cornerPicture: string, statusLineForeColour: string,
+ *            rightToLeft: boolean}} WindowLook
  * @typedef {{defaultButton: number|null, cancelButton: number|null}} ScreenLook
  * @typedef {{window: WindowLook, screens: ScreenLook[], controls: Control[], tabOrder: number[],
  *            caption: string}} Form
@@ -76,6 +77,8 @@ export class Game {
     windowClosed() { return this.event("quorvel_window_closed", [], []); }
     /** @returns {Reply} a look at the clock for the alarm */
     tick() { return this.event("quorvel_tick", [], []); }
+    /** @param {string} text @returns {string} the text in the digits of the player's language */
+    written(text) { return this.call("quorvel_written", ["string"], [text]); }
 
     /**
      * @param {string} name @param {string[]} types @param {any[]} values

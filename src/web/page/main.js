@@ -112,7 +112,7 @@ async function main() {
             takeText();
             break;
         case "box":
-            showBox(effect.caption ?? "", effect.text ?? "");
+            showBox(effect.caption ?? "", effect.text ?? "", effect.button || "OK");
             break;
         case "sound":
             sounds.play(effect.kind === "wrong" ? "wrong" : "right");
@@ -169,13 +169,15 @@ async function main() {
             root.focus();
     }
 
-    /** @param {string} caption @param {string} text */
-    function showBox(caption, text) {
+    /** @param {string} caption @param {string} text @param {string} button */
+    function showBox(caption, text, button) {
         /** @type {HTMLElement} */ (dialog.querySelector("h2")).textContent = caption;
         /** @type {HTMLElement} */ (dialog.querySelector("p")).textContent = text;
+        const ok = /** @type {HTMLButtonElement} */ (dialog.querySelector("button"));
+        ok.textContent = button;
         boxOpen = true;
         dialog.showModal();
-        /** @type {HTMLButtonElement} */ (dialog.querySelector("button")).focus();
+        ok.focus();
     }
     dialog.addEventListener("close", () => {
         if (!boxOpen)
@@ -216,7 +218,8 @@ async function main() {
 
     /**
      * The report on paper as a printer of 300 dots an inch draws it, the desktop's usual.
-     * @param {Array<[number, number, string]>} items the report in printer pixels
+     * @param {Array<[number, number, string, boolean]>} items the report in printer pixels; the
+     *     last of each says that x is measured from the right edge (a language written right to left)
      */
     function print(items) {
         // The first page is left blank, as the desktop prints it; the report is the second.
@@ -224,10 +227,15 @@ async function main() {
         blank.className = "page";
         const sheet = document.createElement("section");
         sheet.className = "page";
-        for (const [x, y, text] of items) {
+        for (const [x, y, text, fromRight] of items) {
             const line = document.createElement("div");
             line.className = "item";
-            line.style.left = `${x / 300}in`;
+            if (fromRight) {
+                line.style.right = `${x / 300}in`;
+                line.dir = "rtl";
+            } else {
+                line.style.left = `${x / 300}in`;
+            }
             line.style.top = `${y / 300}in`;
             line.textContent = text;
             sheet.append(line);
@@ -295,7 +303,8 @@ async function main() {
     const showClock = () => {
         const now = new Date();
         // The time of day alone, in the browser's language, as the desktop's clock shows it.
-        page.clock.textContent = now.toLocaleTimeString(undefined, { hour: "numeric", minute: "2-digit", second: "2-digit" });
+        page.clock.textContent =
+            game.written(now.toLocaleTimeString(undefined, { hour: "numeric", minute: "2-digit", second: "2-digit" }));
     };
     const tick = () => {
         showClock();

@@ -19,11 +19,21 @@ function applyFont(element, font) {
 }
 
 /**
- * @param {HTMLElement} element @param {number[]} bounds
+ * The window's width where it is written right to left, where a control keeps its right
+ * edge as its text changes; 0 otherwise.
+ */
+let rightEdge = 0;
+
+/**
+ * @param {HTMLElement} element @param {number[]} bounds as the form gives them (mirrored
+ *     already for a language written right to left)
  */
 function place(element, bounds) {
     const [x, y, width, height] = bounds;
-    element.style.left = `${x}px`;
+    if (rightEdge)
+        element.style.right = `${rightEdge - x - width}px`;
+    else
+        element.style.left = `${x}px`;
     element.style.top = `${y}px`;
     element.style.width = `${width}px`;
     element.style.height = `${height}px`;
@@ -133,6 +143,8 @@ export class Page {
         /** @type {HTMLElement[]} */
         this.elements = [];
         const window = form.window;
+        rightEdge = window.rightToLeft ? window.width : 0;
+        root.dir = window.rightToLeft ? "rtl" : "ltr";
         root.style.width = `${window.width}px`;
         root.style.height = `${window.height}px`;
         root.style.background = window.colour;
@@ -154,7 +166,8 @@ export class Page {
             if (!control.enabled)
                 this.target(element).setAttribute("disabled", "");
             element.hidden = !control.showsAtStart;
-            if (control.name === "Image2")
+            // Mirrored, the window shows each corner's picture mirrored too: the same two corners.
+            if (control.name === (window.rightToLeft ? "Image1" : "Image2"))
                 element.classList.add("mirrored");
             const name = control.accessibleName;
             if (name)
