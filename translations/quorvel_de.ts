@@ -22,7 +22,7 @@
         <translation>Ungültiger Wert für die Sekunde</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>„%1“ ist keine ganze Zahl</translation>
@@ -64,7 +64,7 @@
         <translation>Klicke auf OK, sobald du loslegen willst!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+30"/>
+        <location filename="../src/platform/Printer.cpp" line="+32"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Es wird gerade noch gedruckt</translation>
@@ -127,7 +127,7 @@
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Du liegst im Mittelfeld, %1. Das geht noch besser!</translation>
+        <translation>Ganz ordentlich, %1. Das geht aber noch besser!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -172,7 +172,7 @@
         <translation>Einfach spitze, %1! Das war ausgezeichnet!</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+36"/>
+        <location filename="../src/game/Totals.cpp" line="+40"/>
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
@@ -231,7 +231,7 @@
         <translation>Bitte tippe deinen Namen ein:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Wenn du fertig bist, drücke die [EINGABETASTE].</translation>
@@ -255,7 +255,7 @@
         <translation>Wie viele Sekunden hast du für jede Antwort?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Danke fürs Spielen!</translation>
@@ -300,7 +300,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Minus (-)</translation>
+        <translation>Minus (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -312,7 +312,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Mal (x)</translation>
+        <translation>Mal (·)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -324,7 +324,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Geteilt (÷)</translation>
+        <translation>Geteilt (:)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -377,7 +377,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Zahlen 0 bis 5</translation>
+        <translation>Zahlen 0 bis 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -639,6 +639,13 @@
         <translation>Hinweis</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
         <location filename="../src/form/HelpText.cpp" line="+15"/>
         <source>Quorvel (version 3.1)  - October 15, 1997</source>
         <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
@@ -762,7 +769,7 @@
         <location line="+2"/>
         <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
         <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
-        <translation>ist sie falsch, einen „Falsch“-Ton. Quorvel zählt beim Spielen deine Punkte mit. </translation>
+        <translation>ist sie falsch, einen „Falsch“-Ton. Quorvel zeigt dir beim Spielen dein Ergebnis an. </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -786,7 +793,7 @@
         <location line="+2"/>
         <source>Quorvel will automatically exit after 100 questions.</source>
         <extracomment>Help screen, line 33 of the instructions (room: see line 1).</extracomment>
-        <translation>Sonst endet Quorvel nach 100 Fragen von selbst.</translation>
+        <translation>Sonst endet die Runde nach 100 Fragen von selbst.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -879,7 +886,7 @@
         <translation>Quorvel – Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: Zeige auf einen Knopf, dann siehst du, was er macht</translation>
@@ -913,7 +920,7 @@
         <translation>Note: %1</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Quorvel-Ergebnisse für %1!     Fragen insgesamt: %2</translation>
@@ -923,6 +930,55 @@
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
         <translation>Richtige Antworten: %1   Falsche Antworten: %2   Ergebnis: %3&#xa0;%   Note: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

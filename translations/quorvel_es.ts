@@ -22,7 +22,7 @@
         <translation>Valor no válido para los segundos</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>«%1» no es un número entero</translation>
@@ -61,10 +61,10 @@
         <location line="+3"/>
         <source>Click OKAY when you are ready to begin!</source>
         <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
-        <translation>¡Haz clic en OK cuando quieras empezar!</translation>
+        <translation>¡Haz clic en Aceptar cuando quieras empezar!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+30"/>
+        <location filename="../src/platform/Printer.cpp" line="+32"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Ya se está imprimiendo</translation>
@@ -172,7 +172,7 @@
         <translation>¡Excelente, %1! ¡Lo has hecho de maravilla!</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+36"/>
+        <location filename="../src/game/Totals.cpp" line="+40"/>
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
@@ -231,7 +231,7 @@
         <translation>Escribe tu nombre:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Pulsa [INTRO] cuando hayas escrito tu nombre.</translation>
@@ -255,7 +255,7 @@
         <translation>¿Cuántos segundos para cada respuesta?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>¡Gracias por jugar a Quorvel!</translation>
@@ -288,7 +288,7 @@
         <location line="+14"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
-        <translation>Suma ( + )</translation>
+        <translation>Suma (+)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -300,7 +300,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Resta ( - )</translation>
+        <translation>Resta (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -312,7 +312,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Multiplicación ( x )</translation>
+        <translation>Multiplicación (×)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -324,7 +324,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>División ( ÷ )</translation>
+        <translation>División (:)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -377,7 +377,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Del 0 al 5</translation>
+        <translation>Del 0 al 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -639,6 +639,13 @@
         <translation>Información</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <location filename="../src/form/HelpText.cpp" line="+15"/>
         <source>Quorvel (version 3.1)  - October 15, 1997</source>
         <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
@@ -672,13 +679,13 @@
         <location line="+4"/>
         <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
         <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Al abrir el programa, tienes tres botones: [JUGAR], [AYUDA] y [SALIR].  Con </translation>
+        <translation>Al abrir el programa, tienes tres botones: [JUGAR], [AYUDA] y [SALIR]. Con </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
         <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[JUGAR] empieza el juego. Con [AYUDA] se abre esta ventana.  Con [SALIR] se </translation>
+        <translation>[JUGAR] empieza el juego. Con [AYUDA] se abre esta ventana. Con [SALIR] se </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -690,7 +697,7 @@
         <location line="+4"/>
         <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
         <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Al hacer clic en [JUGAR], tienes que escribir tu nombre.  Cuando termines, </translation>
+        <translation>Al hacer clic en [JUGAR], tienes que escribir tu nombre. Cuando termines, </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -708,7 +715,7 @@
         <location line="+3"/>
         <source>session.  When you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>partida.  Cuando acabes de elegir, haz clic en [OK].</translation>
+        <translation>partida. Cuando acabes de elegir, haz clic en [OK].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -720,13 +727,13 @@
         <location line="+3"/>
         <source>the session.  When you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>la partida.  Cuando acabes de elegir, haz clic en [OK].</translation>
+        <translation>la partida. Cuando acabes de elegir, haz clic en [OK].</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
         <extracomment>Help screen, line 20 of the instructions (room: see line 1).</extracomment>
-        <translation>Por último, eliges cuánto tiempo tienes para cada respuesta.  Cuando </translation>
+        <translation>Por último, eliges cuánto tiempo tienes para cada respuesta. Cuando </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -738,7 +745,7 @@
         <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
         <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Quorvel te avisará de que la partida va a empezar.  Cuando hagas clic en [OK], </translation>
+        <translation>Quorvel te avisará de que la partida va a empezar. Cuando hagas clic en [ACEPTAR], </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -756,13 +763,13 @@
         <location line="+2"/>
         <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
         <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
-        <translation>[INTRO].  Si aciertas, oirás el pitido de «bien».  Si fallas, oirás el pitido </translation>
+        <translation>[INTRO]. Si aciertas, oirás el pitido de «bien». Si fallas, oirás el pitido </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
         <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
-        <translation>de «mal».  Quorvel va contando tus puntos mientras juegas.  Si se te acaba </translation>
+        <translation>de «mal». Quorvel va contando tus puntos mientras juegas. Si se te acaba </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -780,7 +787,7 @@
         <location line="+4"/>
         <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
         <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Durante la partida puedes salir cuando quieras con [SALIR].  Si no sales, </translation>
+        <translation>Durante la partida puedes salir cuando quieras con [SALIR]. Si no sales, </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -792,13 +799,13 @@
         <location line="+4"/>
         <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
         <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Después de [SALIR] o de 100 preguntas, verás tus resultados.  Entonces puedes </translation>
+        <translation>Después de [SALIR] o de 100 preguntas, verás tus resultados. Entonces puedes </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>hacer clic en [IMPRIMIR] o en [OK].  Con [OK] pasas a la pantalla final, y </translation>
+        <translation>hacer clic en [IMPRIMIR] o en [OK]. Con [OK] pasas a la pantalla final, y </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -816,7 +823,7 @@
         <location line="+2"/>
         <source>name and grade information.  The printout will also show which questions were answered </source>
         <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
-        <translation>nombre y tu nota.  En la hoja también se ve en qué preguntas </translation>
+        <translation>nombre y tu nota. En la hoja también se ve en qué preguntas </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -879,7 +886,7 @@
         <translation>Quorvel - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: pon el ratón sobre un botón para ver qué hace</translation>
@@ -913,7 +920,7 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>¡Resultados de Quorvel para %1!     Preguntas en total: %2</translation>
@@ -923,6 +930,55 @@
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
         <translation>Aciertos: %1   Fallos: %2   Puntos: %3&#xa0;%   Nota: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@
         <translation>Valeur non valable pour la seconde</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
@@ -64,7 +64,7 @@
         <translation>Clique sur OK quand tu veux commencer&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+30"/>
+        <location filename="../src/platform/Printer.cpp" line="+32"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Impression déjà en cours</translation>
@@ -73,7 +73,7 @@
         <location line="-4"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
-        <translation>Aucune imprimante n’est choisie par défaut</translation>
+        <translation>Aucune imprimante par défaut n’est définie</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -172,7 +172,7 @@
         <translation>Bravo, %1&#xa0;! Un sans-faute, c’est excellent&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+36"/>
+        <location filename="../src/game/Totals.cpp" line="+40"/>
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
@@ -222,7 +222,7 @@
         <location line="+5"/>
         <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
         <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
-        <translation>Encore un logiciel éducatif en postcardware d’«&#xa0;Ombrel&#xa0;».</translation>
+        <translation>Un autre logiciel éducatif en postcardware signé «&#xa0;Ombrel&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -231,7 +231,7 @@
         <translation>Tape ton prénom&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Appuie sur la touche Entrée quand tu as fini d’écrire ton prénom.</translation>
@@ -255,7 +255,7 @@
         <translation>Combien de temps pour chaque réponse&#xa0;?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Merci d’avoir joué à&#xa0;Quorvel&#xa0;!</translation>
@@ -264,7 +264,7 @@
         <location line="+6"/>
         <source>Start</source>
         <extracomment>Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
-        <translation>Joue</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -282,7 +282,7 @@
         <location line="+6"/>
         <source>Click here to EXIT</source>
         <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
-        <translation>Clique ici pour QUITTER le jeu</translation>
+        <translation>Clique ici pour SORTIR du jeu</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -300,7 +300,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Soustraction (-)</translation>
+        <translation>Soustraction (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -324,7 +324,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Division (÷)</translation>
+        <translation>Division (:)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -344,7 +344,7 @@
         <source>Exit</source>
         <comment>title screen: ends the program</comment>
         <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
-        <translation>Quitte</translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -358,7 +358,7 @@
         <source>Exit</source>
         <comment>help screen: back to the title screen</comment>
         <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
-        <translation>Ferme</translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -572,7 +572,7 @@
         <source>Exit</source>
         <comment>quiz screen: ends the quiz early</comment>
         <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
-        <translation>Arrête</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -639,6 +639,13 @@
         <translation>Information</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
         <location filename="../src/form/HelpText.cpp" line="+15"/>
         <source>Quorvel (version 3.1)  - October 15, 1997</source>
         <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
@@ -672,13 +679,13 @@
         <location line="+4"/>
         <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
         <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Au démarrage, tu as trois choix&#xa0;: [JOUE], [AIDE] ou [QUITTE]. Un clic sur </translation>
+        <translation>Au démarrage, tu as trois choix&#xa0;: [JOUER], [AIDE] ou [SORTIR]. Un clic sur </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
         <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[JOUE] lance le jeu. Un clic sur [AIDE] ouvre cette fenêtre. Un clic sur [QUITTE] ferme </translation>
+        <translation>[JOUER] lance le jeu. Un clic sur [AIDE] ouvre cette fenêtre. Un clic sur [SORTIR] ferme </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -690,7 +697,7 @@
         <location line="+4"/>
         <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
         <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Quand tu cliques sur [JOUE], Quorvel te demande de taper ton prénom. Quand tu as fini de l’écrire, </translation>
+        <translation>Quand tu cliques sur [JOUER], Quorvel te demande de taper ton prénom. Quand tu as fini de l’écrire, </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -762,13 +769,13 @@
         <location line="+2"/>
         <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
         <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
-        <translation>réponse est fausse, tu entends le bip «&#xa0;faux&#xa0;». Quorvel compte tes </translation>
+        <translation>réponse est fausse, tu entends le bip «&#xa0;faux&#xa0;». Quorvel calcule ton </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
         <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
-        <translation>points pendant que tu joues. Si le temps est écoulé avant ta réponse, tu entends le bip «&#xa0;faux&#xa0;» et le </translation>
+        <translation>score pendant que tu joues. Si le temps est écoulé avant ta réponse, tu entends le bip «&#xa0;faux&#xa0;» et le </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -780,7 +787,7 @@
         <location line="+4"/>
         <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
         <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Pendant la partie, tu peux arrêter à tout moment avec le bouton [ARRÊTE]. Sinon, </translation>
+        <translation>Pendant la partie, tu peux arrêter à tout moment avec le bouton [ARRÊTER]. Sinon, </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -792,7 +799,7 @@
         <location line="+4"/>
         <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
         <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Quand tu cliques sur [ARRÊTE] ou après 100&#xa0;questions, tu vois tes résultats. Tu peux alors cliquer sur </translation>
+        <translation>Quand tu cliques sur [ARRÊTER] ou après 100&#xa0;questions, tu vois tes résultats. Tu peux alors cliquer sur </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -879,7 +886,7 @@
         <translation>Quorvel – Résultats</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel&#xa0;: mets la souris sur un bouton pour voir à quoi il sert</translation>
@@ -913,7 +920,7 @@
         <translation>Note&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Résultats Quorvel pour %1&#xa0;!     Questions en tout&#xa0;: %2</translation>
@@ -922,7 +929,56 @@
         <location line="+4"/>
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
-        <translation>Bonnes réponses&#xa0;: %1   Erreurs&#xa0;: %2   Score&#xa0;: %3&#xa0;%   Note&#xa0;: %4</translation>
+        <translation>Réussites&#xa0;: %1   Erreurs&#xa0;: %2   Score&#xa0;: %3&#xa0;%   Note&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@
         <translation>Valore dei secondi non valido</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>«%1» non è un numero intero valido</translation>
@@ -79,10 +79,17 @@
         <location line="+2"/>
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+23"/>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
@@ -110,7 +117,7 @@
         <translation>Voto: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Non è stata scelta nessuna stampante predefinita</translation>
@@ -185,31 +192,31 @@
         <location line="+3"/>
         <source>You did good, %1. Try again!</source>
         <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Hai fatto bene, %1. Riprova!</translation>
+        <translation>È andata bene, %1. Riprova!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Hai fatto bene, %1! Puoi fare ancora meglio!</translation>
+        <translation>È andata bene, %1! Puoi fare ancora meglio!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did good, %1! Want to try again?</source>
         <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Hai fatto bene, %1! Vuoi riprovare?</translation>
+        <translation>Ben fatto, %1! Vuoi riprovare?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did very good, %1! Try again!</source>
         <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Hai fatto molto bene, %1! Riprova!</translation>
+        <translation>Molto bene, %1! Riprova!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did very well, %1. Good Job!</source>
         <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Hai fatto benissimo, %1. Ottimo lavoro!</translation>
+        <translation>Benissimo, %1. Ottimo lavoro!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -222,7 +229,7 @@
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
-        <translation>Punteggio: %1%</translation>
+        <translation>Punti: %1%</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -236,7 +243,7 @@
         <source>Wrong : %1</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
-        <translation>Sbagliate: %1</translation>
+        <translation>Errate: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -268,7 +275,7 @@
         <location line="+5"/>
         <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
         <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
-        <translation>Un altro gioco educativo degli «Ombrel»: gratis per una cartolina.</translation>
+        <translation>Un altro gioco educativo degli «Ombrel», in cambio di una cartolina.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -277,7 +284,7 @@
         <translation>Scrivi il tuo nome:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Premi [INVIO] quando hai finito di scrivere il tuo nome.</translation>
@@ -301,7 +308,7 @@
         <translation>Tempo per ogni risposta:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Grazie per aver giocato a Quorvel!</translation>
@@ -374,7 +381,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Sottrazione (-)</translation>
+        <translation>Sottrazione (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -386,7 +393,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Moltiplicazione (x)</translation>
+        <translation>Moltiplicazione (×)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -398,7 +405,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Divisione (÷)</translation>
+        <translation>Divisione (:)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -423,7 +430,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Numeri da 0 a 5</translation>
+        <translation>Numeri da 0 a 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -700,13 +707,13 @@
         <location line="+4"/>
         <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
         <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>All&apos;avvio del programma hai tre scelte: [INIZIA], [AIUTO] o [ESCI]. Cliccando </translation>
+        <translation>All&apos;avvio del programma hai tre scelte: [INIZIA], [AIUTO] o [ESCI]. Se clicchi </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
         <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[INIZIA] il gioco comincia. Cliccando [AIUTO] si apre questa finestra. Cliccando [ESCI] si chiude </translation>
+        <translation>[INIZIA], il gioco comincia. Se clicchi [AIUTO], si apre questa finestra. Se clicchi [ESCI], si chiude </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -826,7 +833,7 @@
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[STAMPA] o [OK]. Se clicchi [OK] andrai alla schermata finale e, cliccando di nuovo </translation>
+        <translation>[STAMPA] o [OK]. Se clicchi [OK], andrai alla schermata finale e, se clicchi di nuovo </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -907,22 +914,71 @@
         <translation>Quorvel - Risultati</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: passa col mouse su un pulsante per vedere a cosa serve</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
-        <translation>Risultati di Quorvel per %1!     Domande in tutto: %2</translation>
+        <translation>Risultati di %1 a Quorvel!     Domande in tutto: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
-        <translation>Risposte giuste: %1   Risposte sbagliate: %2   Punteggio: %3%   Voto: %4</translation>
+        <translation>Risposte giuste: %1   Risposte errate: %2   Punti: %3%   Voto: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@
         <translation>Ongeldige waarde ingevoerd voor de seconden</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>‘%1’ is geen heel getal</translation>
@@ -82,7 +82,14 @@
         <translation>Informatie</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+23"/>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
@@ -110,7 +117,7 @@
         <translation>Cijfer: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Er is op dit moment geen standaardprinter ingesteld</translation>
@@ -143,7 +150,7 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>Probeer het nog eens, %1. Jij kunt het beter!</translation>
+        <translation>Probeer het nog eens, %1. Ik weet dat je het beter kunt!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -155,7 +162,7 @@
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Tijd om te oefenen, %1! Je kunt het beter!</translation>
+        <translation>Tijd om te oefenen, %1! Dat kun je beter!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -277,7 +284,7 @@
         <translation>Typ hier je naam:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Druk op [ENTER] als je je naam hebt getypt.</translation>
@@ -301,7 +308,7 @@
         <translation>Hoeveel seconden per antwoord?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Bedankt dat je Quorvel speelde!</translation>
@@ -374,7 +381,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Min ( - )</translation>
+        <translation>Min ( − )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -386,7 +393,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Keer ( x )</translation>
+        <translation>Keer ( × )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -398,7 +405,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Gedeeld door ( ÷ )</translation>
+        <translation>Gedeeld door ( : )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -423,7 +430,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Getallen 0 - 5</translation>
+        <translation>Getallen 0 - 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -483,7 +490,7 @@
         <location line="+5"/>
         <source>Other : </source>
         <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
-        <translation>Anders:</translation>
+        <translation>Ander: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -907,13 +914,13 @@
         <translation>Quorvel - Resultaten</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: wijs een knop aan om te zien wat hij doet</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Quorvel-resultaten van %1!     Aantal vragen: %2</translation>
@@ -923,6 +930,55 @@
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
         <translation>Goed: %1   Fout: %2   Score: %3%   Cijfer: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,7 @@
         <translation>Nieprawidłowa wartość sekund</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>„%1” to nie jest liczba całkowita</translation>
@@ -82,11 +82,18 @@
         <translation>Informacja</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+23"/>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
-        <translation>Wynik: %1&#xa0;%</translation>
+        <translation>Wynik: %1%</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -110,7 +117,7 @@
         <translation>Ocena: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Nie wybrano drukarki domyślnej</translation>
@@ -167,7 +174,7 @@
         <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
         <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Możesz lepiej, %1. Wiem, że potrafisz!</translation>
+        <translation>Stać cię na więcej, %1. Wiem, że potrafisz!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -222,7 +229,7 @@
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
-        <translation>Wynik: %1&#xa0;%</translation>
+        <translation>Wynik: %1%</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -277,7 +284,7 @@
         <translation>Wpisz swoje imię:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Gdy wpiszesz swoje imię, naciśnij [ENTER].</translation>
@@ -292,7 +299,7 @@
         <location line="+5"/>
         <source>What numbers should we study?</source>
         <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>Jakie liczby ćwiczymy?</translation>
+        <translation>Na jakich liczbach ćwiczymy?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -301,7 +308,7 @@
         <translation>Czas na każdą odpowiedź:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Dzięki za grę w&#xa0;Quorvel!</translation>
@@ -362,7 +369,7 @@
         <location line="+6"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
-        <translation>Dodawanie ( + )</translation>
+        <translation>Dodawanie (+)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -374,7 +381,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Odejmowanie ( - )</translation>
+        <translation>Odejmowanie (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -386,7 +393,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Mnożenie ( x )</translation>
+        <translation>Mnożenie (·)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -398,7 +405,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Dzielenie ( ÷ )</translation>
+        <translation>Dzielenie (:)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -423,7 +430,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Liczby 0–5</translation>
+        <translation>Liczby 0–5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -611,7 +618,7 @@
         <location line="+2"/>
         <source>Sends the answer; Enter presses it.</source>
         <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
-        <translation>Wysyła odpowiedź; działa też klawiszem Enter.</translation>
+        <translation>Wysyła odpowiedź (klawisz Enter).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -766,13 +773,13 @@
         <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
         <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Wtedy pojawi się wiadomość, że gra zaraz się zacznie. Gdy klikniesz [OK], </translation>
+        <translation>Wtedy pojawi się komunikat, że gra zaraz się zacznie. Gdy klikniesz [OK], </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>begins!</source>
         <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
-        <translation>gra ruszy!</translation>
+        <translation>zaczynamy!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -907,13 +914,13 @@
         <translation>Quorvel – Wyniki</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
-        <translation>Quorvel: wskaż przycisk, aby zobaczyć, do czego służy</translation>
+        <translation>Quorvel: najedź myszką na przycisk, aby zobaczyć, do czego służy</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Wyniki Quorvel – %1     Liczba pytań: %2</translation>
@@ -922,7 +929,56 @@
         <location line="+4"/>
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
-        <translation>Dobrze: %1   Źle: %2   Wynik: %3&#xa0;%   Ocena: %4</translation>
+        <translation>Dobrze: %1   Źle: %2   Wynik: %3%   Ocena: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

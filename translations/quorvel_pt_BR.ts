@@ -22,7 +22,7 @@
         <translation>Valor inválido para os segundos</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>“%1” não é um número inteiro válido</translation>
@@ -82,7 +82,14 @@
         <translation>Informação</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+23"/>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
@@ -110,7 +117,7 @@
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Nenhuma impressora padrão está selecionada</translation>
@@ -143,7 +150,7 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>Tente de novo, %1. Eu sei que você pode fazer melhor!</translation>
+        <translation>Tente de novo, %1. Eu sei que você pode mais!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -222,7 +229,7 @@
         <source>Score  : %1%</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
-        <translation>Pontuação: %1%</translation>
+        <translation>Pontos: %1%</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -277,7 +284,7 @@
         <translation>Por favor, digite seu nome:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>Aperte [ENTER] quando terminar de digitar seu nome.</translation>
@@ -301,7 +308,7 @@
         <translation>Quantos segundos para cada resposta?</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Obrigado por jogar Quorvel!</translation>
@@ -374,7 +381,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Subtração ( - )</translation>
+        <translation>Subtração ( − )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -386,7 +393,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Multiplicação ( x )</translation>
+        <translation>Multiplicação ( × )</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -423,7 +430,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>De 0 a 5</translation>
+        <translation>De 0 a 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -826,7 +833,7 @@
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[IMPRIMIR] ou [OK]. Se clicar em [OK], você vai para a tela de despedida. Clicando em </translation>
+        <translation>[IMPRIMIR] ou [OK]. Se clicar em [OK], você vai para a tela de despedida e, se clicar em </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -907,22 +914,71 @@
         <translation>Quorvel - Resultados</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: passe o mouse sobre um botão para ver o que ele faz</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
-        <translation>Resultados do Quorvel de %1!     Total de perguntas: %2</translation>
+        <translation>Resultados de %1 no Quorvel!     Total de perguntas: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
-        <translation>Acertos: %1   Erros: %2   Pontuação: %3%   Nota: %4</translation>
+        <translation>Acertos: %1   Erros: %2   Pontos: %3%   Nota: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>÷</translation>
     </message>
 </context>
 </TS>

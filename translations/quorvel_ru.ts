@@ -22,7 +22,7 @@
         <translation>Введено неверное значение секунд</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>«%1» — это не целое число</translation>
@@ -31,37 +31,37 @@
         <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
-        <translation>Чтобы начать Quorvel, НУЖНО выбрать хотя бы одно ДЕЙСТВИЕ</translation>
+        <translation>Чтобы начать игру, НУЖНО выбрать хотя бы одно ДЕЙСТВИЕ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
-        <translation>Чтобы начать Quorvel, НУЖНО ввести ЧИСЛО от 0 до 99</translation>
+        <translation>Чтобы начать игру, НУЖНО ввести ЧИСЛО от 0 до 99</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
-        <translation>Чтобы начать Quorvel, НУЖНО выбрать ЧИСЛА</translation>
+        <translation>Чтобы начать игру, НУЖНО выбрать ЧИСЛА</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter a NUMBER to begin Quorvel</source>
         <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
-        <translation>Чтобы начать Quorvel, НУЖНО ввести ЧИСЛО</translation>
+        <translation>Чтобы начать игру, НУЖНО ввести ЧИСЛО</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
         <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
-        <translation>Чтобы начать Quorvel, НУЖНО выбрать ВРЕМЯ на ответ</translation>
+        <translation>Чтобы начать игру, НУЖНО выбрать ВРЕМЯ на ответ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click OKAY when you are ready to begin!</source>
         <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
-        <translation>Нажми «ОК», когда захочешь начать!</translation>
+        <translation>Нажми «OK», когда захочешь начать!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -82,7 +82,14 @@
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+23"/>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
@@ -110,7 +117,7 @@
         <translation>Оценка: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Принтер по умолчанию не выбран</translation>
@@ -143,7 +150,7 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>Попробуй ещё раз, %1. Я знаю, ты можешь лучше!</translation>
+        <translation>Попробуй ещё раз, %1. Я знаю, получится лучше!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -155,7 +162,7 @@
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Пора позаниматься, %1! Ты можешь лучше!</translation>
+        <translation>Пора позаниматься, %1! У тебя получится лучше!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -167,7 +174,7 @@
         <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
         <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Ты можешь лучше, %1. Я в тебя верю!</translation>
+        <translation>У тебя получится лучше, %1. Я в тебя верю!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -191,7 +198,7 @@
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Хорошо, %1! Ты можешь ещё лучше!</translation>
+        <translation>Хорошо, %1! У тебя получится ещё лучше!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -277,10 +284,10 @@
         <translation>Напиши своё имя:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
-        <translation>Когда напишешь имя, нажми [ВВОД].</translation>
+        <translation>Когда напишешь имя, нажми [ENTER].</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -301,7 +308,7 @@
         <translation>Время на каждый ответ:</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>Спасибо за игру в&#xa0;Quorvel!</translation>
@@ -374,7 +381,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Вычитание (-)</translation>
+        <translation>Вычитание (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -386,7 +393,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Умножение (x)</translation>
+        <translation>Умножение (·)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -398,7 +405,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Деление (÷)</translation>
+        <translation>Деление (:)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -411,7 +418,7 @@
         <source>OK</source>
         <comment>subjects screen</comment>
         <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -423,7 +430,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Числа от 0 до 5</translation>
+        <translation>Числа от 0 до 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -483,7 +490,7 @@
         <location line="+5"/>
         <source>Other : </source>
         <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
-        <translation>Своё:</translation>
+        <translation>Своё: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -508,7 +515,7 @@
         <source>OK</source>
         <comment>range screen</comment>
         <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -593,7 +600,7 @@
         <source>OK</source>
         <comment>time screen</comment>
         <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -611,7 +618,7 @@
         <location line="+2"/>
         <source>Sends the answer; Enter presses it.</source>
         <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
-        <translation>Отправляет ответ (клавиша Ввод).</translation>
+        <translation>Отправляет ответ (клавиша Enter).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -644,7 +651,7 @@
         <source>OK</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -658,7 +665,7 @@
         <source>OK</source>
         <comment>closing screen</comment>
         <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -724,7 +731,7 @@
         <location line="+3"/>
         <source>your name, press the [ENTER] key on your keyboard.</source>
         <extracomment>Help screen, line 12 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>нажми на клавиатуре клавишу [ВВОД].</translation>
+        <translation>нажми на клавиатуре клавишу [ENTER].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -736,7 +743,7 @@
         <location line="+3"/>
         <source>session.  When you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>игре. Когда выберешь, нажми [ОК].</translation>
+        <translation>игре. Когда выберешь, нажми [OK].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -748,7 +755,7 @@
         <location line="+3"/>
         <source>the session.  When you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>игре. Когда выберешь, нажми [ОК].</translation>
+        <translation>игре. Когда выберешь, нажми [OK].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -760,13 +767,13 @@
         <location line="+3"/>
         <source>you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>выберешь, нажми [ОК].</translation>
+        <translation>выберешь, нажми [OK].</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
         <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Тогда программа сообщит, что всё готово к игре. Когда нажмёшь [ОК], игра </translation>
+        <translation>Тогда программа сообщит, что всё готово к игре. Когда нажмёшь [OK], игра </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -784,19 +791,19 @@
         <location line="+2"/>
         <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
         <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
-        <translation>[ВВОД]. Если ответ верный, прозвучит сигнал «верно». Если ответ </translation>
+        <translation>[ENTER]. Если ответ верный, прозвучит сигнал «верно». Если ответ </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
         <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
-        <translation>неверный, прозвучит сигнал «неверно». Quorvel всё время считает твои </translation>
+        <translation>неверный, прозвучит сигнал «неверно». Quorvel всё время ведёт счёт. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
         <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
-        <translation>очки. Если время на вопрос закончится, тоже прозвучит сигнал «неверно», и </translation>
+        <translation>Если время на вопрос закончится, тоже прозвучит сигнал «неверно», и </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -826,13 +833,13 @@
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[ПЕЧАТЬ] или [ОК]. Если нажать [ОК], откроется последний экран, а если нажать </translation>
+        <translation>[ПЕЧАТЬ] или [OK]. Если нажать [OK], откроется последний экран, а если нажать </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[OKAY] again will close the program.</source>
         <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[ОК] ещё раз, программа закроется.</translation>
+        <translation>[OK] ещё раз, программа закроется.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -907,13 +914,13 @@
         <translation>Quorvel — Результаты</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: наведи мышку на кнопку, чтобы узнать, что она делает</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Результаты Quorvel — %1     Всего вопросов: %2</translation>
@@ -923,6 +930,55 @@
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
         <translation>Верно: %1   Ошибок: %2   Счёт: %3&#xa0;%   Оценка: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>:</translation>
     </message>
 </context>
 </TS>

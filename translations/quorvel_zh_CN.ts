@@ -22,7 +22,7 @@
         <translation>输入的秒数无效。</translation>
     </message>
     <message>
-        <location filename="../src/game/Scoring.cpp" line="+27"/>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
         <translation>“%1”不是有效的整数。</translation>
@@ -31,19 +31,19 @@
         <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
-        <translation>你必须至少选一个“科目”，才能开始 Quorvel。</translation>
+        <translation>你必须至少选一种“运算”，才能开始 Quorvel。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
-        <translation>你必须输入“数字”，才能开始 Quorvel。</translation>
+        <translation>你必须输入 0 到 99 之间的“数字”，才能开始 Quorvel。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
-        <translation>你必须选一组“数字”，才能开始 Quorvel。</translation>
+        <translation>你必须选一个“数字范围”，才能开始 Quorvel。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -82,7 +82,14 @@
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/game/Totals.cpp" line="+23"/>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
         <source>Score: %1%</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
@@ -110,7 +117,7 @@
         <translation>等级：%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+26"/>
+        <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>当前没有设置默认打印机。</translation>
@@ -131,7 +138,7 @@
         <location line="+2"/>
         <source>The report could not be printed</source>
         <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
-        <translation>成绩报告没能打印出来。</translation>
+        <translation>成绩单没能打印出来。</translation>
     </message>
     <message>
         <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
@@ -268,7 +275,7 @@
         <location line="+5"/>
         <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
         <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
-        <translation>又一款来自“Ombrel”的教育类明信片软件。</translation>
+        <translation>又一款来自“Ombrel”的教育软件，寄一张明信片就能用！</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -277,7 +284,7 @@
         <translation>请输入你的名字：</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Press [ENTER] when you are finished typing your name.</source>
         <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
         <translation>输入完名字后，请按【回车】键。</translation>
@@ -286,7 +293,7 @@
         <location line="+5"/>
         <source>Select the subjects for this session:</source>
         <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>选择这次要练习的科目：</translation>
+        <translation>选择这次要练习的运算：</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -301,7 +308,7 @@
         <translation>每道题的答题时间：</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
         <translation>谢谢你来玩 Quorvel！</translation>
@@ -417,13 +424,13 @@
         <location line="+2"/>
         <source>Click here to enter your SUBJECT(S).</source>
         <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
-        <translation>点击这里确认你选的科目。</translation>
+        <translation>点击这里确认你选的运算。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>数字 0 到 5</translation>
+        <translation>数字 0 到 5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -730,7 +737,7 @@
         <location line="+3"/>
         <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
         <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
-        <translation>输入名字以后，程序会请你选择这次想学的科目。</translation>
+        <translation>输入名字以后，程序会请你选择这次想练习的运算。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -742,7 +749,7 @@
         <location line="+3"/>
         <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
         <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
-        <translation>选好科目后，程序会请你选择这次想练习的数字。</translation>
+        <translation>选好运算后，程序会请你选择这次想练习的数字。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -880,7 +887,7 @@
         <location line="+2"/>
         <source>Quorvel - Subjects</source>
         <extracomment>Window caption of the subjects screen.</extracomment>
-        <translation>Quorvel - 科目</translation>
+        <translation>Quorvel - 运算</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -907,13 +914,13 @@
         <translation>Quorvel - 成绩</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+82"/>
+        <location filename="../src/form/Controls.cpp" line="+87"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
-        <translation>Quorvel：把鼠标指向按钮，就能看到它的作用</translation>
+        <translation>Quorvel：把鼠标移到按钮上，就能看到它的作用</translation>
     </message>
     <message>
-        <location filename="../src/results/Report.cpp" line="+20"/>
+        <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
         <translation>Quorvel 成绩单：%1     题目总数：%2</translation>
@@ -923,6 +930,55 @@
         <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
         <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
         <translation>答对：%1   答错：%2   得分：%3%   等级：%4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>÷</translation>
     </message>
 </context>
 </TS>

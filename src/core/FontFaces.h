@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 // The font faces the game's look was made with, by their names. Start-up maps each one to
 // free faces where the machine lacks it; a character a face has no glyph for is drawn from
 // another face that has one.
@@ -10,3 +14,18 @@ inline constexpr const char* kSansSerifFace = "MS Sans Serif"; // the window, th
 inline constexpr const char* kQuestionFace = "Arial";
 inline constexpr const char* kTitleFace = "CaflischScript Regular";
 inline constexpr const char* kVersionFace = "Comic Sans MS";
+
+// Faces made for a language's own script, where the game's faces draw it poorly (GNU
+// FreeSans has Devanagari and Bengali but joins no conjunct in bold; none of them has
+// Arabic). In that language they come before the game's faces; they have no Latin letters,
+// which the game's faces still draw.
+inline std::vector<std::string> languageFaces(std::string_view language)
+{
+    if (language == "hi")
+        return {"Noto Sans Devanagari UI", "Lohit Devanagari"};
+    if (language == "bn")
+        return {"Noto Sans Bengali UI", "Lohit Bengali"};
+    if (language == "ar")
+        return {"Noto Sans Arabic UI", "Noto Naskh Arabic UI"};
+    return {};
+}

@@ -15,7 +15,7 @@ TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats&
     return {fillIn(translate(formats.score), {number(session.Score)}),
             fillIn(translate(formats.correct), {number(session.CorrectCount)}),
             fillIn(translate(formats.wrong), {number(session.WrongCount)}),
-            fillIn(translate(formats.grade), {session.Grade})};
+            fillIn(translate(formats.grade), {isolatedIn(session.Grade, writing)})};
 }
 
 const TotalsFormats& totalsFormats(TotalsScreen screen)

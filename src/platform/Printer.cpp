@@ -4,6 +4,7 @@
 #include "Printer.h"
 
 #include "core/Error.h"
+#include "Translation.h"
 #include "core/FontFaces.h"
 
 #include <QFont>
@@ -69,7 +70,9 @@ void DefaultPrinter::beginDoc()
     job->device = m_open();
     if (!job->painter.begin(job->device.get()))
         throw GameError(kNotValid);
-    job->painter.setFont(QFont(QString::fromLatin1(kSansSerifFace)));
+    QFont face;
+    face.setFamilies(faceFamilies(kSansSerifFace));
+    job->painter.setFont(face);
     m_job = std::move(job);
 }
 

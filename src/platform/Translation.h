@@ -5,10 +5,14 @@
 
 #include "core/Translate.h"
 
+#include <QStringList>
+
+#include <string>
+
 class QCoreApplication;
 
 // The game in the player's language, through Qt's translations: the game's own (built into
-// the program) and Qt's (the buttons of message boxes), chosen by the system's locale
+// the program) and Qt's (the texts of Qt's own dialogs), chosen by the system's locale
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Where there is no translation the English text
 // stays as it is.
 namespace platform {
@@ -16,6 +20,15 @@ namespace platform {
 // Loads the translations for the system's locale. Call once, after the application object
 // exists; without it every text is English.
 void installTranslations(QCoreApplication& application);
+
+// The language of the game's translation in use ("de", "pt_BR"), or "" for English.
+// installTranslations sets it; so does anything that installs a translation of its own.
+const std::string& currentLanguage();
+void setCurrentLanguage(std::string language);
+
+// The face families a text of the game is drawn in: the faces made for the current
+// language's script, then the game's face (with its substitutes).
+QStringList faceFamilies(const char* face);
 
 // The text in the player's language, as UTF-8.
 Text translateText(const Translatable& text);

@@ -52,7 +52,8 @@ std::vector<TPrintItem> BuildReport(const TSessionState& s, const Translator& tr
     items.reserve(static_cast<std::size_t>(3 + 3 * answered));
     items.push_back({kLeft, slotY(0), fillIn(translate(kHeader), {isolatedIn(s.PlayerName, writing), number(answered)})});
     items.push_back({kLeft, slotY(1),
-                     fillIn(translate(kSummary), {number(s.CorrectCount), number(s.WrongCount), number(s.Score), s.Grade})});
+                     fillIn(translate(kSummary),
+                            {number(s.CorrectCount), number(s.WrongCount), number(s.Score), isolatedIn(s.Grade, writing)})});
 
     for (int row = 1; row <= rows; ++row) {
         const int y = slotY(row + 3);

@@ -47,6 +47,22 @@ void TLabel::setCaption(const Text& caption)
     }
 }
 
+// In a window written right to left every label is a right-to-left paragraph, whatever its
+// first letter: a question of digits alone, or a Latin word first, still reads from the right.
+// (QLabel takes the direction from the text.)
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (!isRightToLeft()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const int flags = static_cast<int>(QStyle::visualAlignment(Qt::RightToLeft, alignment())) |
+        (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextForceRightToLeft;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
 void TLabel::setLabelWidth(int width)
 {
     resizeKeepingLeadingEdge(QSize(width, height()));
@@ -63,11 +79,6 @@ void TLabel::resizeKeepingLeadingEdge(QSize size)
         move(right + 1 - width(), y());
 }
 
-namespace {
-
-// How far the text's ink reaches above the font's ascent, laid out as the label lays it out:
-// shaped, so that marks stacked above a letter (Thai tone marks over a vowel) sit where they
-// are drawn, and in whichever face draws each character.
 int inkAboveAscent(const QString& line, const QFont& font)
 {
     QTextLayout layout(line, font);
@@ -87,8 +98,6 @@ int inkAboveAscent(const QString& line, const QFont& font)
     }
     return static_cast<int>(std::ceil(-top)) - QFontMetrics(font).ascent();
 }
-
-} // namespace
 
 // Many faces draw the accents of capitals (É, Ż, Й) above their ascent, where a label that
 // is only as high as its font would cut them off. For a text with such a glyph the label

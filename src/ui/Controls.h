@@ -22,6 +22,11 @@ using TEdit = QLineEdit;
 using TMemo = QPlainTextEdit;
 using TImage = QLabel;
 
+// How far a line's ink reaches above the font's ascent (negative: it stays below), laid out
+// as a label lays it out: shaped, so that marks stacked above a letter (Thai tone marks over
+// a vowel) sit where they are drawn, and in whichever face draws each character.
+int inkAboveAscent(const QString& line, const QFont& font);
+
 // A label whose caption is a UTF-8 text. When the caption changes the label fits its size
 // to the text, keeping the edge its text starts at (the left one, the right one in a window
 // written right to left); a word-wrapping label keeps its width and fits its
@@ -40,6 +45,9 @@ public:
     void setBottomLimit(int limit) { m_bottomLimit = limit; }
     void setShrinksToWindow(bool shrinks) { m_shrinksToWindow = shrinks; }
     void setLabelWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void fitToText();

@@ -14,6 +14,8 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -95,6 +97,10 @@ TMemo* makeMemo(QWidget* form, const ControlDescription& control)
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Written right to left, each line of the help is a right-to-left paragraph.
+    QTextOption paragraphs = memo->document()->defaultTextOption();
+    paragraphs.setTextDirection(form->layoutDirection());
+    memo->document()->setDefaultTextOption(paragraphs);
     memo->setPlainText(QString::fromStdString(startText(control)));
     memo->moveCursor(QTextCursor::Start);
     return memo;
@@ -152,7 +158,8 @@ QWidget* makeWindowed(QWidget* form, const ControlDescription& control)
 
 QFont fontOf(const look::FontLook& look)
 {
-    QFont font(QString::fromLatin1(look.face));
+    QFont font;
+    font.setFamilies(platform::faceFamilies(look.face));
     font.setPixelSize(look.pixels);
     font.setBold(look.bold);
     return font;

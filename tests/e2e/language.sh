@@ -7,7 +7,9 @@
 # and the printed report read in that language (read from the accessible tree and the
 # PDF), and the results file is byte for byte what the English game writes for the same
 # play: the same section, keys, questions, answers and marks.
-# The texts to expect come from the language's translation file.
+# The texts to expect come from the language's translation file. A language written right to
+# left sees the window mirrored: the clicks land where its controls are. The answers are
+# typed in the digits the language shows.
 # Usage: language.sh BINARY ARTEFACTS LANG TS-FILE
 BINARY=$1
 ARTEFACTS=$2
@@ -29,8 +31,16 @@ report_line=${report_line%%"     "*}
 # The PDF's text has plain blanks where the game writes no-break ones.
 plain_blanks() { sed 's/\xc2\xa0/ /g; s/\xe2\x80\xaf/ /g'; }
 report_line=$(plain_blanks <<<"$report_line")
+rtl=$([[ "$(text "LTR" "writing direction")" == RTL ]] && echo 1 || true)
+digits=$(text "0123456789" "digits")
 source "$(dirname "$0")/lib.sh"
 need pdftotext
+# A point of the form, mirrored in a window written right to left.
+click_form() { if [[ $rtl ]]; then click_at $((474 - $1)) "$2"; else click_at "$1" "$2"; fi; }
+# A number in the language's digits.
+in_digits() {
+    /usr/bin/python3 -c 'import sys; n, d = sys.argv[1:]; print("".join(d[int(c)] if c.isdigit() and len(d) == 10 else c for c in n))' "$1" "$digits"
+}
 source "$(dirname "$0")/printer.sh"
 source "$(dirname "$0")/a11y.sh"
 
@@ -50,7 +60,7 @@ expect_title "$(text "Quorvel - Your Name")"
 xdotool type --delay 30 -- "ann"
 keys Return
 expect_title "$(text "Quorvel - Subjects")"
-click_at 233 116         # OK with no subject: refused
+click_form 233 116       # OK with no subject: refused
 wait_until 5 "a refusal box captioned '$error_caption'" window_titled "$error_caption" >/dev/null
 # Read whole before searching: a reader cut short by grep -q would fail the pipeline.
 shows() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
@@ -59,11 +69,11 @@ close_box "$error_caption"
 wait_box_closed "$error_caption"
 xdotool windowfocus --sync "$WINDOW"
 
-click_at 182 28; click_at 233 116   # the first subject, OK
+click_form 182 28; click_form 233 116   # the first subject, OK
 expect_title "$(text "Quorvel - Number Range")"
-click_at 118 28; click_at 233 116   # the first range (0 - 5), OK
+click_form 118 28; click_form 233 116   # the first range (0 - 5), OK
 expect_title "$(text "Quorvel - Time Limit")"
-click_at 260 28; click_at 233 116   # 30 seconds, OK
+click_form 260 28; click_form 233 116   # 30 seconds, OK
 close_box "$info_caption"
 wait_box_closed "$info_caption"
 
@@ -76,21 +86,35 @@ question=$(read_question)
 read -r a _ b _ <<<"$question"
 right=$((a + b))
 # Each step waits for the window's caption to move on (the next question, the results).
-title_now() { xdotool getwindowname "$WINDOW" 2>/dev/null || true; }
+title_now() { window_name "$WINDOW"; }
 wait_title_change() {
     poll_until 5 title_moved_from "$1" || fail "the caption stayed '$1'"
 }
 title_moved_from() { [[ "$(title_now)" != "$1" ]]; }
+# An answer typed in the language's digits, sent once the window shows it: xdotool types a
+# character no key of the keyboard has by remapping a key, which now and then loses it; such
+# a lost key is typed again.
+echo_reads() { a11y_names | sed 's/ *$//' | grep -qxF -- "$1"; }
+type_answer() {
+    local shown
+    shown=$(in_digits "$1")
+    xdotool type --delay 30 -- "$shown"
+    if ! poll_until 3 echo_reads "$shown"; then
+        keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+        xdotool type --delay 60 -- "$shown"
+        poll_until 3 echo_reads "$shown" || fail "the answer '$shown' does not show: $(a11y_names | tr '\n' '|')"
+    fi
+}
 xdotool windowfocus --sync "$WINDOW"
 before=$(title_now)
-xdotool type --delay 30 -- "$right"
+type_answer "$right"
 keys Return
 wait_title_change "$before"
 question2=$(read_question)
 read -r c _ d _ <<<"$question2"
 wrong=$((c + d + 1))
 before=$(title_now)
-xdotool type --delay 30 -- "$wrong"
+type_answer "$wrong"
 keys Return
 wait_title_change "$before"
 before=$(title_now)
@@ -99,11 +123,32 @@ wait_title_change "$before"
 poll_until 5 shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names | tr '\n' '|')"
 screenshot "language-$LOCALE-results.png"
 
-click_at 67 116          # Print
+click_form 67 116        # Print
 pdf=$(wait_for_pdf) || exit 1
 cp "$pdf" "$ARTEFACTS/report-$LOCALE.pdf"
 page2=$(pdftotext -f 2 -l 2 -raw "$pdf" - | plain_blanks)
-[[ "$page2" == *"$report_line"* ]] || fail "the report does not read '$report_line': $page2"
+# A PDF's text of a right-to-left or an Indic line reads back as glyphs, not words: there
+# the name must be on the page, and where the report's lines are (mirrored or not) is read
+# from the words' boxes.
+shaped() { /usr/bin/python3 -c 'import sys; sys.exit(0 if any(0x900 <= ord(c) <= 0xDFF for c in sys.argv[1]) else 1)' "$1"; }
+if [[ $rtl ]] || shaped "$report_line"; then
+    [[ "$page2" == *Ann* ]] || fail "the report does not hold the name: $page2"
+else
+    [[ "$page2" == *"$report_line"* ]] || fail "the report does not read '$report_line': $page2"
+fi
+# The lines start at the left margin, or end at the right one in a language written right to left.
+pdftotext -f 2 -l 2 -bbox "$pdf" "$E2E_TMP/boxes.html"
+/usr/bin/python3 - "$E2E_TMP/boxes.html" "${rtl:-0}" <<'PY' || fail "the report's lines are not where they belong"
+import re, sys
+html = open(sys.argv[1], encoding="utf-8").read()
+width = float(re.search(r'<page width="([\d.]+)"', html).group(1))
+words = [(float(a), float(b)) for a, b in re.findall(r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"', html)]
+left, right = min(a for a, _ in words), max(b for _, b in words)
+mirrored = sys.argv[2] == "1"
+ok = (right > 0.9 * width and left > 0.1 * width) if mirrored else left < 0.1 * width
+print(f"report words from {left:.0f} to {right:.0f} of {width:.0f}", file=sys.stderr)
+sys.exit(0 if ok else 1)
+PY
 wait_for_results "$GAME_DIR/tolvek.dat" 2
 printf '[RESULTS]\r\nQuestion1=%s\r\nAnswer1=%s\r\nCheck1=\r\nQuestion2=%s\r\nAnswer2=%s\r\nCheck2=x\r\n' \
     "$a + $b" "$right" "$c + $d" "$wrong" >"$E2E_TMP/expected.dat"

@@ -97,10 +97,16 @@ start_game() {
 
 # The game's shown window whose title is exactly this text (titles compared as UTF-8
 # strings: xdotool's own name search cannot match letters beyond ASCII).
+# A window's title as it looks: without the invisible marks that keep a text's direction.
+window_name() {
+    xdotool getwindowname "$1" 2>/dev/null | LC_ALL=C sed -e 's/\xe2\x80[\x8e\x8f\xaa-\xae]//g' \
+        -e 's/\xe2\x81[\xa6-\xa9]//g' -e 's/\xd8\x9c//g' || true
+}
+
 window_titled() {
     local title=$1 id
     for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" == "$title" ]]; then
+        if [[ "$(window_name "$id")" == "$title" ]]; then
             echo "$id"
             return 0
         fi
@@ -119,9 +125,9 @@ game_window_titled() {
 
 # Waits (at most 5 s) until the game window's title becomes the given text.
 expect_title() {
-    poll_until 5 title_is "$1" || fail "title is '$(xdotool getwindowname "$WINDOW" 2>/dev/null)', expected '$1'"
+    poll_until 5 title_is "$1" || fail "title is '$(window_name "$WINDOW")', expected '$1'"
 }
-title_is() { [[ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" == "$1" ]]; }
+title_is() { [[ "$(window_name "$WINDOW")" == "$1" ]]; }
 
 # The library that holds a program's clock still (libfaketime), wherever the machine's
 # architecture keeps it; empty where it is not installed.

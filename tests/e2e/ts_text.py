@@ -6,6 +6,7 @@
 
 Usage: ts_text.py TS-FILE ENGLISH [ROLE] [--piece TEXT]...
 The role tells apart texts that read the same in English ("Exit" of the title screen).
+The text is printed as it looks: without the invisible marks that keep its direction.
 """
 import argparse
 import re
@@ -22,6 +23,8 @@ given = arguments.parse_args()
 for message in ET.parse(given.ts_file).getroot().iter("message"):
     if message.findtext("source") == given.english and (message.findtext("comment") or "") == given.role:
         text = message.findtext("translation") or ""
-        print(re.sub(r"%([1-9])", lambda marker: given.piece[int(marker.group(1)) - 1], text))
+        text = re.sub(r"%([1-9])", lambda marker: given.piece[int(marker.group(1)) - 1], text)
+        marks = dict.fromkeys([0x061C, 0x200E, 0x200F, *range(0x202A, 0x202F), *range(0x2066, 0x206A)])
+        print(text.translate(marks))
         sys.exit(0)
 sys.exit(f"no text {given.english!r} ({given.role!r}) in {given.ts_file}")

@@ -7,11 +7,13 @@
 // checks a draft without building: QUORVEL_TRANSLATIONS names a folder of .qm files
 // (lrelease quorvel_xx.ts -qm FOLDER/quorvel_xx.qm) that stand in for the built-in ones.
 
+#include "core/Writing.h"
 #include "game/Scoring.h"
 #include "game/Totals.h"
 #include "platform/Translation.h"
 #include "results/GradeMessages.h"
 #include "support/FormFixture.h"
+#include "ui/Controls.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +25,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -58,13 +62,14 @@ public:
     void SetUp() override
     {
         const QString language = QString::fromStdString(GetParam());
-        if (language == QLatin1String("zh_CN") && !hasHanFace())
-            GTEST_SKIP() << "no font with Chinese characters (the package recommends fonts-wqy-microhei)";
+        if (const auto script = scriptOf(GetParam()); script && QFontDatabase::families(script->system).isEmpty())
+            GTEST_SKIP() << "no font with " << script->name << " (the package recommends " << script->package << ")";
         if (language != QLatin1String("en")) {
             const QString drafts = qEnvironmentVariable("QUORVEL_TRANSLATIONS");
             const QString folder = drafts.isEmpty() ? QStringLiteral(":/quorvel/translations") : drafts;
             ASSERT_TRUE(m_translator.load(folder + QStringLiteral("/quorvel_") + language));
             QCoreApplication::installTranslator(&m_translator);
+            platform::setCurrentLanguage(GetParam());
         }
         FormFixture::SetUp();
     }
@@ -72,12 +77,39 @@ public:
     {
         FormFixture::TearDown();
         QCoreApplication::removeTranslator(&m_translator);
+        platform::setCurrentLanguage({});
     }
 
-    // The Chinese texts are measured in a face that has their characters, as the player sees them.
-    static bool hasHanFace()
+    // A language whose script the usual faces lack is measured in a face that has it, as the
+    // player sees it; without one the test cannot measure it.
+    struct Script {
+        QFontDatabase::WritingSystem system;
+        const char* name;
+        const char* package;
+    };
+    static std::optional<Script> scriptOf(const std::string& language)
     {
-        return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+        static const std::map<std::string, Script> scripts = {
+            {"zh_CN", {QFontDatabase::SimplifiedChinese, "Chinese characters", "fonts-wqy-microhei"}},
+            {"ja", {QFontDatabase::Japanese, "Japanese characters", "fonts-wqy-microhei"}},
+            {"ko", {QFontDatabase::Korean, "Hangul", "fonts-wqy-microhei"}},
+            {"hi", {QFontDatabase::Devanagari, "Devanagari", "fonts-noto-ui-core"}},
+            {"bn", {QFontDatabase::Bengali, "Bengali", "fonts-noto-ui-core"}},
+            {"ar", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
+            {"he", {QFontDatabase::Hebrew, "Hebrew", "fonts-freefont-ttf"}},
+        };
+        const auto found = scripts.find(language);
+        return found == scripts.end() ? std::nullopt : std::optional<Script>(found->second);
+    }
+
+    // Where a control is in reading order: mirrored back in a window written right to left,
+    // so that one set of checks reads "before" and "after" in either direction.
+    QRect logical(const QWidget* control) const
+    {
+        const QRect g = control->geometry();
+        if (!form->isRightToLeft())
+            return g;
+        return {form->width() - g.x() - g.width(), g.y(), g.width(), g.height()};
     }
 
     // Every text of the screen now showing, against the room it has.
@@ -89,7 +121,7 @@ public:
             if (control->isHidden() || control == form->controls().NStatusLine1 || control == form->controls().NoBtn)
                 continue; // the send button lies hidden behind Exit on purpose
             SCOPED_TRACE(screen + " " + control->objectName().toStdString());
-            const QRect box = control->geometry();
+            const QRect box = logical(control);
             EXPECT_LE(box.right(), form->width()) << "runs past the window";
             const QFontMetrics metrics(control->font());
             if (auto* label = qobject_cast<TLabel*>(control)) {
@@ -100,9 +132,10 @@ public:
                 } else {
                     EXPECT_LE(metrics.horizontalAdvance(label->text()), box.width()) << "text is cut off";
                 }
-                // The accents of capitals on the first line stay inside the label.
+                // The accents of capitals and marks stacked above letters, on the first line, stay
+                // inside the label.
                 const QString firstLine = label->text().section(QLatin1Char('\n'), 0, 0);
-                EXPECT_GE(label->contentsRect().top() + metrics.ascent() + metrics.tightBoundingRect(firstLine).top(), 0)
+                EXPECT_GE(label->contentsRect().top() + metrics.ascent() - inkAboveAscent(firstLine, label->font()), 0)
                     << "the tops of the letters are cut off";
             } else if (auto* check = qobject_cast<QAbstractButton*>(control);
                        check && (qobject_cast<QCheckBox*>(check) || qobject_cast<QRadioButton*>(check))) {
@@ -122,11 +155,11 @@ public:
         QWidget* previous = nullptr;
         for (QWidget* control : row) {
             if (previous) {
-                EXPECT_LE(previous->geometry().right(), control->x()) << previous->objectName().toStdString();
+                EXPECT_LE(logical(previous).right(), logical(control).x()) << previous->objectName().toStdString();
             }
             previous = control;
         }
-        EXPECT_LE(previous->geometry().right(), rightEdge) << previous->objectName().toStdString();
+        EXPECT_LE(logical(previous).right(), rightEdge) << previous->objectName().toStdString();
     }
 
     void keepPicture(const std::string& screen)
@@ -170,7 +203,7 @@ TEST_P(InLanguage, everyScreenShowsEveryTextWhole)
     type(QString::number(expectedAnswer()) + "\r");
     type("88888");
     expectEveryTextFits("7-quiz");
-    expectInOrder({form->controls().Crt, form->controls().Wrn}, form->controls().ExtBtn->x());
+    expectInOrder({form->controls().Crt, form->controls().Wrn}, logical(form->controls().ExtBtn).x());
     expectInOrder({form->controls().Scr, form->controls().Grd}, form->width());
     press(Qt::Key_Escape);
     expectEveryTextFits("8-results");
@@ -181,6 +214,14 @@ TEST_P(InLanguage, everyScreenShowsEveryTextWhole)
     expectEveryTextFits("9-closing");
     EXPECT_LE(form->controls().Label7->geometry().bottom(), form->controls().BitBtn3->y()) << "the closing text runs into its button";
 }
+
+// Real names of fifteen characters that take the most room in their scripts, and names with
+// marks stacked above their letters: what the grade message and the name screen must hold.
+const std::vector<std::string> kWidestNames = {
+    "Maximilian Wolf", "Mohammed Hamdan", "MAXIMILIAN WOLF", "Władysław Mądry", "Мария Шмыгалёва",
+    "Nguyễn Thị Minh", "Ağaoğlu Şükrü", "عبد الرحمن محمد", "אברהם בן דוד לוי", "लक्ष्मीनारायण",
+    "স্বর্ণলতা চৌধুরী", "สมศักดิ์ ศรีสุข", "ชนิดา น้ำใจดี", "欧阳娜娜", "たかはし さくらこ", "남궁 민수",
+};
 
 // The widest totals a game can show (a hundred answers, a score of 100 %, every grade) and
 // every grade message with the longest name keep to their room on the quiz and results
@@ -199,18 +240,27 @@ TEST_P(InLanguage, theWidestTotalsAndEveryGradeMessageFit)
         widest.Score = 100;
         widest.Grade = grade;
         const TotalsCaptions quiz = totalsCaptions(widest, totalsFormats(TotalsScreen::Quiz), platform::translateText);
-        EXPECT_LE(c.Crt->x() + width(c.Crt, quiz.correct), c.Wrn->x()) << quiz.correct;
-        EXPECT_LE(c.Wrn->x() + width(c.Wrn, quiz.wrong), c.ExtBtn->x()) << quiz.wrong;
-        EXPECT_LE(c.Scr->x() + width(c.Scr, quiz.score), c.Grd->x()) << quiz.score;
-        EXPECT_LE(c.Grd->x() + width(c.Grd, quiz.grade), form->width()) << quiz.grade;
+        EXPECT_LE(logical(c.Crt).x() + width(c.Crt, quiz.correct), logical(c.Wrn).x()) << quiz.correct;
+        EXPECT_LE(logical(c.Wrn).x() + width(c.Wrn, quiz.wrong), logical(c.ExtBtn).x()) << quiz.wrong;
+        EXPECT_LE(logical(c.Scr).x() + width(c.Scr, quiz.score), logical(c.Grd).x()) << quiz.score;
+        EXPECT_LE(logical(c.Grd).x() + width(c.Grd, quiz.grade), form->width()) << quiz.grade;
         const TotalsCaptions results = totalsCaptions(widest, totalsFormats(TotalsScreen::Results), platform::translateText);
-        EXPECT_LE(c.CorAns->x() + width(c.CorAns, results.correct), c.WrnAns->x()) << results.correct;
-        EXPECT_LE(c.WrnAns->x() + width(c.WrnAns, results.wrong), form->width()) << results.wrong;
-        EXPECT_LE(c.ScrAns->x() + width(c.ScrAns, results.score), c.GrdAns->x()) << results.score;
-        EXPECT_LE(c.GrdAns->x() + width(c.GrdAns, results.grade), form->width()) << results.grade;
-        // One line above the buttons, with a name of fifteen characters.
-        if (const auto message = gradeMessage(grade, "Maximilian Wolf", platform::translateText)) {
-            EXPECT_LE(width(c.ResName, *message), 473) << *message;
+        EXPECT_LE(logical(c.CorAns).x() + width(c.CorAns, results.correct), logical(c.WrnAns).x()) << results.correct;
+        EXPECT_LE(logical(c.WrnAns).x() + width(c.WrnAns, results.wrong), form->width()) << results.wrong;
+        EXPECT_LE(logical(c.ScrAns).x() + width(c.ScrAns, results.score), logical(c.GrdAns).x()) << results.score;
+        EXPECT_LE(logical(c.GrdAns).x() + width(c.GrdAns, results.grade), form->width()) << results.grade;
+        // Whole, between the totals and the buttons, with the widest names: two lines at most.
+        for (const std::string& name : kWidestNames) {
+            const auto message = gradeMessage(grade, isolatedIn(name, writingOf(platform::translateText)),
+                                              platform::translateText);
+            if (!message)
+                continue;
+            c.ResName->setLabelWidth(kGradeMessageWidth);
+            c.ResName->setCaption(*message);
+            EXPECT_LE(c.ResName->heightForWidth(c.ResName->width()), c.ResName->height()) << "cut off: " << *message;
+            EXPECT_LE(c.ResName->geometry().bottom(), c.ResBtn->y()) << "runs into the buttons: " << *message;
+            EXPECT_GT(c.ResName->y(), std::max(c.ScrAns->geometry().bottom(), c.GrdAns->geometry().bottom()))
+                << "runs into the score: " << *message;
         }
     }
 }
@@ -236,6 +286,14 @@ TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
     goToNameScreen();
     type("maximilian wolf");
     expectEveryTextFits("3-name");
+    // The widest names of each script, and names with stacked marks, stay in the window.
+    for (const std::string& name : kWidestNames) {
+        SCOPED_TRACE(name);
+        for (int k = 0; k < 16; ++k)
+            press(Qt::Key_Backspace);
+        type(QString::fromStdString(name));
+        expectEveryTextFits("3-name");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
