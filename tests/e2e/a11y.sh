@@ -43,6 +43,23 @@ stop_a11y_bus() {
 # Every accessible name the game shows now, one a line (message boxes included).
 a11y_names() { PYTHONIOENCODING=utf-8 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y_tree.py" names; }
 
+# Types a text into the game's window key by key and waits until a label reads it (its
+# trailing blanks aside). xdotool types a character that no key of the keyboard has by
+# remapping a key, which now and then loses it: then the entry is emptied and the text typed
+# once more, slower.
+type_until_shown() {
+    local text=$1
+    xdotool windowfocus --sync "$WINDOW"
+    xdotool type --delay 40 -- "$text"
+    poll_until 3 label_reads "$text" && return 0
+    echo "typing '$text' lost a key: typed again" >&2
+    keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace \
+        BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 80 -- "$text"
+    poll_until 3 label_reads "$text" || fail "'$text' does not show: $(a11y_names | tr '\n' '|')"
+}
+label_reads() { a11y_names | sed 's/ *$//' | grep -qxF -- "$1"; }
+
 # An X server, the private printer (printer.sh) and the accessibility bus: a desktop where
 # the game is read as assistive tools read it, and what it prints can be looked at.
 start_readable_desktop() {

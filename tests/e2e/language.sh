@@ -9,7 +9,7 @@
 # play: the same section, keys, questions, answers and marks.
 # The texts to expect come from the language's translation file. A language written right to
 # left sees the window mirrored: the clicks land where its controls are. The answers are
-# typed in the digits the language shows.
+# typed in the digits the language shows, each sent once the window shows it.
 # Usage: language.sh BINARY ARTEFACTS LANG TS-FILE
 BINARY=$1
 ARTEFACTS=$2
@@ -91,30 +91,16 @@ wait_title_change() {
     poll_until 5 title_moved_from "$1" || fail "the caption stayed '$1'"
 }
 title_moved_from() { [[ "$(title_now)" != "$1" ]]; }
-# An answer typed in the language's digits, sent once the window shows it: xdotool types a
-# character no key of the keyboard has by remapping a key, which now and then loses it; such
-# a lost key is typed again.
-echo_reads() { a11y_names | sed 's/ *$//' | grep -qxF -- "$1"; }
-type_answer() {
-    local shown
-    shown=$(in_digits "$1")
-    xdotool type --delay 30 -- "$shown"
-    if ! poll_until 3 echo_reads "$shown"; then
-        keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-        xdotool type --delay 60 -- "$shown"
-        poll_until 3 echo_reads "$shown" || fail "the answer '$shown' does not show: $(a11y_names | tr '\n' '|')"
-    fi
-}
 xdotool windowfocus --sync "$WINDOW"
 before=$(title_now)
-type_answer "$right"
+type_until_shown "$(in_digits "$right")"
 keys Return
 wait_title_change "$before"
 question2=$(read_question)
 read -r c _ d _ <<<"$question2"
 wrong=$((c + d + 1))
 before=$(title_now)
-type_answer "$wrong"
+type_until_shown "$(in_digits "$wrong")"
 keys Return
 wait_title_change "$before"
 before=$(title_now)

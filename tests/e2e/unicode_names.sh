@@ -35,8 +35,7 @@ play() {
     wait_for_title "Velquist Presents:"
     keys Return
     expect_title "Quorvel - Your Name"
-    xdotool windowfocus --sync "$WINDOW"
-    xdotool type --delay 60 -- "$name"
+    type_until_shown "$name"
     keys Return
     expect_title "Quorvel - Subjects"
     choose_addition_to_five 260 28
