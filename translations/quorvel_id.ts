@@ -627,7 +627,7 @@
         <translation>Selesai! Kamu sudah menjawab semua soal.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Kesalahan</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>Informasi</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -667,13 +674,13 @@
         <location line="+2"/>
         <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
         <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
-        <translation>Permainan ini untuk semua orang berusia 4 sampai 100 tahun. </translation>
+        <translation>Permainan ini dibuat untuk pemain berusia 4 sampai 100 tahun. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>beginning a session of Quorvel.</source>
         <extracomment>Help screen, line 5 of the instructions (room: see line 1).</extracomment>
-        <translation>Kamu pasti bisa mencari tahu sendiri cara memainkannya, tetapi aku akan tetap menjelaskan cara memulai permainan Quorvel.</translation>
+        <translation>Cara memainkannya cukup mudah untuk kamu pahami sendiri, tetapi aku tetap akan menjelaskan cara memulai latihan Quorvel.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -745,13 +752,13 @@
         <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
         <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Lalu Quorvel memberi tahu bahwa latihan akan segera dimulai. Begitu kamu klik [OK], </translation>
+        <translation>Lalu Quorvel memberi tahu bahwa latihan akan segera dimulai. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>begins!</source>
         <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
-        <translation>permainan pun dimulai!</translation>
+        <translation>Begitu kamu klik [OK], permainan pun dimulai!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -781,7 +788,7 @@
         <location line="+2"/>
         <source>program will move on to the next question.</source>
         <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
-        <translation>Kalau waktu untuk menjawab sebuah soal sudah habis, kamu juga akan mendengar bunyi “salah”, lalu program lanjut ke soal berikutnya.</translation>
+        <translation>Kalau waktu untuk menjawab sebuah soal sudah habis, kamu juga akan mendengar bunyi “salah”, lalu program akan lanjut ke soal berikutnya.</translation>
     </message>
     <message>
         <location line="+4"/>

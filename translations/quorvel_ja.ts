@@ -7,25 +7,25 @@
         <location filename="../src/components/Alarm.cpp" line="+13"/>
         <source>Invalid value entered for Hour</source>
         <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
-        <translation>「じ」に入れたかずが、ただしくないよ。</translation>
+        <translation>「じ」に入れたかずが、ただしくないよ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Minute</source>
         <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
-        <translation>「ふん」に入れたかずが、ただしくないよ。</translation>
+        <translation>「ふん」に入れたかずが、ただしくないよ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Second</source>
         <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
-        <translation>「びょう」に入れたかずが、ただしくないよ。</translation>
+        <translation>「びょう」に入れたかずが、ただしくないよ</translation>
     </message>
     <message>
         <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
-        <translation>「%1」は、かずではないよ。すうじだけで入れてね。</translation>
+        <translation>「%1」は、かずではないよ。すうじだけで入れてね</translation>
     </message>
     <message>
         <location filename="../src/game/Messages.h" line="+13"/>
@@ -67,31 +67,31 @@
         <location filename="../src/platform/Printer.cpp" line="+32"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
-        <translation>いま、いんさつしているところだよ。</translation>
+        <translation>いま、いんさつしているところだよ</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
-        <translation>いつもつかうプリンターが、きまっていないよ。</translation>
+        <translation>いつもつかうプリンターが、きまっていないよ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer selected is not valid</source>
         <extracomment>Error box when the default printer cannot be opened.</extracomment>
-        <translation>えらばれているプリンターが、つかえないよ。</translation>
+        <translation>えらばれているプリンターが、つかえないよ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report could not be printed</source>
         <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
-        <translation>けっかを、いんさつできなかったよ。</translation>
+        <translation>けっかを、いんさつできなかったよ</translation>
     </message>
     <message>
         <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
-        <translation>%1に、かきこめなかったよ。</translation>
+        <translation>%1に、かきこめなかったよ</translation>
     </message>
     <message>
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
@@ -627,7 +627,7 @@
         <translation>これで、おしまいだよ。</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>エラー</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>おしらせ</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1。</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -7,25 +7,25 @@
         <location filename="../src/components/Alarm.cpp" line="+13"/>
         <source>Invalid value entered for Hour</source>
         <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
-        <translation>입력한 ‘시’ 값이 올바르지 않아요.</translation>
+        <translation>입력한 ‘시’ 값이 올바르지 않아요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Minute</source>
         <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
-        <translation>입력한 ‘분’ 값이 올바르지 않아요.</translation>
+        <translation>입력한 ‘분’ 값이 올바르지 않아요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Second</source>
         <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
-        <translation>입력한 ‘초’ 값이 올바르지 않아요.</translation>
+        <translation>입력한 ‘초’ 값이 올바르지 않아요</translation>
     </message>
     <message>
         <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
-        <translation>입력한 ‘%1’ 값은 올바른 정수가 아니에요.</translation>
+        <translation>입력한 ‘%1’ 값은 올바른 수가 아니에요</translation>
     </message>
     <message>
         <location filename="../src/game/Messages.h" line="+13"/>
@@ -67,31 +67,31 @@
         <location filename="../src/platform/Printer.cpp" line="+32"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
-        <translation>지금 인쇄하고 있어요.</translation>
+        <translation>지금 인쇄하고 있어요</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
-        <translation>기본 프린터가 정해져 있지 않아요.</translation>
+        <translation>기본 프린터가 정해져 있지 않아요</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer selected is not valid</source>
         <extracomment>Error box when the default printer cannot be opened.</extracomment>
-        <translation>선택한 프린터를 쓸 수 없어요.</translation>
+        <translation>선택한 프린터를 쓸 수 없어요</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The report could not be printed</source>
         <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
-        <translation>결과를 인쇄하지 못했어요.</translation>
+        <translation>결과를 인쇄하지 못했어요</translation>
     </message>
     <message>
         <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
-        <translation>%1 파일에 저장할 수 없어요.</translation>
+        <translation>%1 파일에 저장할 수 없어요</translation>
     </message>
     <message>
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
@@ -103,19 +103,19 @@
         <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
         <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 공부할 시간이에요! 다시 해 봐요!</translation>
+        <translation>%1, 공부가 좀 더 필요해요! 다시 해 봐요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 공부할 시간이에요! 더 잘할 수 있어요!</translation>
+        <translation>%1, 공부가 좀 더 필요해요! 더 잘할 수 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
         <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 공부할 시간이에요! 할 수 있어요!</translation>
+        <translation>%1, 공부가 좀 더 필요해요! 할 수 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -127,7 +127,7 @@
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 보통이에요. 더 잘할 수 있어요!</translation>
+        <translation>%1, 보통은 했어요. 더 잘할 수 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -183,14 +183,14 @@
         <source>Correct: %1</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to the number of wrong answers.</extracomment>
-        <translation>맞힌 수: %1</translation>
+        <translation>맞힌 문제: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong : %1</source>
         <comment>results screen</comment>
         <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
-        <translation>틀린 수: %1</translation>
+        <translation>틀린 문제: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -258,7 +258,7 @@
         <location line="+27"/>
         <source>Thanks for playing Quorvel!</source>
         <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
-        <translation>Quorvel과 놀아 줘서 고마워요!</translation>
+        <translation>Quorvel을 해 줘서 고마워요!</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -627,7 +627,7 @@
         <translation>문제를 다 풀었어요.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>오류</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>알림</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -903,14 +910,14 @@
         <source>Correct: %1</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at 13 px bold, up to the number of wrong answers.</extracomment>
-        <translation>맞힌 수: %1</translation>
+        <translation>맞힌 문제: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wrong: %1</source>
         <comment>quiz screen</comment>
         <extracomment>Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to the Exit button.</extracomment>
-        <translation>틀린 수: %1</translation>
+        <translation>틀린 문제: %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -7,19 +7,19 @@
         <location filename="../src/components/Alarm.cpp" line="+13"/>
         <source>Invalid value entered for Hour</source>
         <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
-        <translation>Thamani iliyoandikwa kwa saa si sahihi</translation>
+        <translation>Thamani ya saa iliyoandikwa si sahihi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Minute</source>
         <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
-        <translation>Thamani iliyoandikwa kwa dakika si sahihi</translation>
+        <translation>Thamani ya dakika iliyoandikwa si sahihi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Second</source>
         <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
-        <translation>Thamani iliyoandikwa kwa sekunde si sahihi</translation>
+        <translation>Thamani ya sekunde iliyoandikwa si sahihi</translation>
     </message>
     <message>
         <location filename="../src/game/Scoring.cpp" line="+29"/>
@@ -222,7 +222,7 @@
         <location line="+5"/>
         <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
         <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
-        <translation>Programu nyingine ya elimu ya postcardware kutoka kwa “Ombrel”.</translation>
+        <translation>Programu nyingine ya kielimu ya postcardware kutoka kwa “Ombrel”.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -252,7 +252,7 @@
         <location line="+5"/>
         <source>Time Limit for each answer:</source>
         <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>Muda wa kujibu kila swali (sekunde):</translation>
+        <translation>Muda wa kujibu kila swali:</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -474,7 +474,7 @@
         <location line="+6"/>
         <source>5 seconds</source>
         <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
-        <translation>5</translation>
+        <translation>sekunde 5</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +486,7 @@
         <location line="+4"/>
         <source>10 seconds</source>
         <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>10</translation>
+        <translation>sekunde 10</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -498,7 +498,7 @@
         <location line="+4"/>
         <source>15 seconds</source>
         <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>15</translation>
+        <translation>sekunde 15</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -510,7 +510,7 @@
         <location line="+4"/>
         <source>30 seconds</source>
         <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>30</translation>
+        <translation>sekunde 30</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -522,7 +522,7 @@
         <location line="+4"/>
         <source>45 seconds</source>
         <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>45</translation>
+        <translation>sekunde 45</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -534,7 +534,7 @@
         <location line="+4"/>
         <source>60 seconds</source>
         <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>60</translation>
+        <translation>sekunde 60</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -627,7 +627,7 @@
         <translation>Umemaliza.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Hitilafu</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>Taarifa</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -679,13 +686,13 @@
         <location line="+4"/>
         <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
         <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Programu inapoanza, una machaguo matatu: [ANZA], [MSAADA] au [TOKA]. </translation>
+        <translation>Programu inapoanza, una machaguo matatu: [Anza], [Msaada] au [Toka]. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
         <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Ukibofya [ANZA], mchezo utaanza. Ukibofya [MSAADA], dirisha hili litafunguka. Ukibofya [TOKA], </translation>
+        <translation>Ukibofya [Anza], mchezo utaanza. Ukibofya [Msaada], dirisha hili litafunguka. Ukibofya [Toka], </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -697,7 +704,7 @@
         <location line="+4"/>
         <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
         <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Ukibofya [ANZA], utaombwa kuandika jina lako. Ukimaliza kuandika </translation>
+        <translation>Ukibofya [Anza], utaombwa kuandika jina lako. Ukimaliza kuandika </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -715,7 +722,7 @@
         <location line="+3"/>
         <source>session.  When you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>zoezi hili. Ukimaliza kuchagua, bofya [SAWA].</translation>
+        <translation>zoezi hili. Ukimaliza kuchagua, bofya [Sawa].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -727,7 +734,7 @@
         <location line="+3"/>
         <source>the session.  When you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>zoezi hili. Ukimaliza kuchagua, bofya [SAWA].</translation>
+        <translation>zoezi hili. Ukimaliza kuchagua, bofya [Sawa].</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -739,13 +746,13 @@
         <location line="+3"/>
         <source>you are finished selecting, click [OK].</source>
         <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Ukimaliza kuchagua, bofya [SAWA].</translation>
+        <translation>Ukimaliza kuchagua, bofya [Sawa].</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
         <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Kisha utaambiwa kwamba zoezi linakaribia kuanza. Ukibofya [SAWA], mchezo </translation>
+        <translation>Kisha utaambiwa kwamba zoezi linakaribia kuanza. Ukibofya [Sawa], mchezo </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -787,7 +794,7 @@
         <location line="+4"/>
         <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
         <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Wakati wa zoezi, unaweza kuacha wakati wowote kwa kubofya kitufe cha [MALIZA]. Usipoacha, </translation>
+        <translation>Ukiwa katika zoezi, unaweza kuacha wakati wowote kwa kubofya kitufe cha [Maliza]. Usipoacha, </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -799,25 +806,25 @@
         <location line="+4"/>
         <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
         <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Ukibofya [MALIZA] au baada ya maswali 100, utaonyeshwa matokeo yako. Kisha unaweza kubofya </translation>
+        <translation>Ukibofya [Maliza] au baada ya maswali 100, utaonyeshwa matokeo yako. Kisha unaweza kubofya </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[CHAPA] au [SAWA]. Ukibofya [SAWA] utapelekwa kwenye skrini ya mwisho, na ukibofya </translation>
+        <translation>[Chapa] au [Sawa]. Ukibofya [Sawa], utapelekwa kwenye skrini ya mwisho, na ukibofya </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[OKAY] again will close the program.</source>
         <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[SAWA] tena, programu itafungwa.</translation>
+        <translation>[Sawa] tena, programu itafungwa.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>When you click [PRINT] the program will print out every question you answered along with your </source>
         <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Ukibofya [CHAPA], programu itachapa kila swali ulilojibu pamoja na </translation>
+        <translation>Ukibofya [Chapa], programu itachapa kila swali ulilojibu pamoja na </translation>
     </message>
     <message>
         <location line="+2"/>

@@ -383,7 +383,7 @@
         <location line="+2"/>
         <source>Click here to choose numbers 0 - 5.</source>
         <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
-        <translation>0 ile 5 arasındaki sayılar için buraya tıkla.</translation>
+        <translation>0 ile 5 arasındaki sayıları seçmek için buraya tıkla.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -395,7 +395,7 @@
         <location line="+2"/>
         <source>Click here to choose numbers 0 - 10.</source>
         <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
-        <translation>0 ile 10 arasındaki sayılar için buraya tıkla.</translation>
+        <translation>0 ile 10 arasındaki sayıları seçmek için buraya tıkla.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -407,7 +407,7 @@
         <location line="+2"/>
         <source>Click here to choose numbers 0 - 12.</source>
         <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
-        <translation>0 ile 12 arasındaki sayılar için buraya tıkla.</translation>
+        <translation>0 ile 12 arasındaki sayıları seçmek için buraya tıkla.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -419,7 +419,7 @@
         <location line="+2"/>
         <source>Click here to choose numbers 0 - 15.</source>
         <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
-        <translation>0 ile 15 arasındaki sayılar için buraya tıkla.</translation>
+        <translation>0 ile 15 arasındaki sayıları seçmek için buraya tıkla.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -431,7 +431,7 @@
         <location line="+2"/>
         <source>Click here to choose numbers 0 - 20.</source>
         <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
-        <translation>0 ile 20 arasındaki sayılar için buraya tıkla.</translation>
+        <translation>0 ile 20 arasındaki sayıları seçmek için buraya tıkla.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -605,7 +605,7 @@
         <source>Click here to EXIT.</source>
         <comment>results screen: leaves the results</comment>
         <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
-        <translation>Sonuçlardan ÇIKMAK için buraya tıkla.</translation>
+        <translation>Sonuç ekranından ÇIKMAK için buraya tıkla.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -627,7 +627,7 @@
         <translation>Bitirdin! Bütün soruları cevapladın.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Hata</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>Bilgi</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -627,7 +627,7 @@
         <translation>Готово! Усі запитання позаду.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Помилка</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -823,13 +830,13 @@
         <location line="+2"/>
         <source>name and grade information.  The printout will also show which questions were answered </source>
         <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
-        <translation>ім’я та оцінку. На роздруківці також буде видно, на які запитання </translation>
+        <translation>ім’я та оцінку. На роздруківці також буде видно, які відповіді </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>incorrectly.</source>
         <extracomment>Help screen, line 41 of the instructions (room: see line 1).</extracomment>
-        <translation>відповідь неправильна.</translation>
+        <translation>неправильні.</translation>
     </message>
     <message>
         <location line="+3"/>

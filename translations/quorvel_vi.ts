@@ -145,7 +145,7 @@
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Em làm khá tốt, %1! Em sẽ còn tốt hơn nữa!</translation>
+        <translation>Em làm khá tốt, %1! Em sẽ còn làm tốt hơn nữa!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -627,7 +627,7 @@
         <translation>Em đã làm xong rồi!</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Lỗi</translation>
@@ -637,6 +637,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>Thông báo</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -805,13 +812,13 @@
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Sau đó em có thể bấm [IN] hoặc [OK]. Bấm [OK] thì em sẽ sang màn hình cuối, </translation>
+        <translation>Sau đó em có thể bấm [IN] hoặc [OK]. Nếu bấm [OK], em sẽ sang màn hình cuối; </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[OKAY] again will close the program.</source>
         <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>và bấm [OK] thêm lần nữa sẽ đóng chương trình.</translation>
+        <translation>bấm [OK] thêm lần nữa thì chương trình sẽ đóng lại.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -835,7 +842,7 @@
         <location line="+3"/>
         <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
         <extracomment>Help screen, line 43 of the instructions (room: see line 1).</extracomment>
-        <translation>Mong em sẽ thích chơi Quorvel, như tác giả đã rất vui khi làm ra trò chơi này!</translation>
+        <translation>Mong em sẽ thích chơi Quorvel, cũng như tác giả đã rất vui khi làm ra trò chơi này!</translation>
     </message>
     <message>
         <location filename="../src/form/Screens.cpp" line="+18"/>

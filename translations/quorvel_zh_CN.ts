@@ -7,25 +7,25 @@
         <location filename="../src/components/Alarm.cpp" line="+13"/>
         <source>Invalid value entered for Hour</source>
         <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
-        <translation>输入的小时数无效。</translation>
+        <translation>输入的小时数无效</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Minute</source>
         <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
-        <translation>输入的分钟数无效。</translation>
+        <translation>输入的分钟数无效</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid value entered for Second</source>
         <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
-        <translation>输入的秒数无效。</translation>
+        <translation>输入的秒数无效</translation>
     </message>
     <message>
         <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
-        <translation>“%1”不是有效的整数。</translation>
+        <translation>“%1”不是有效的整数</translation>
     </message>
     <message>
         <location filename="../src/game/Messages.h" line="+13"/>
@@ -70,7 +70,7 @@
         <translation>你已经答完所有的题啦！</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+15"/>
+        <location filename="../src/shell/GameShell.cpp" line="+17"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>错误</translation>
@@ -80,6 +80,13 @@
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
         <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -120,25 +127,25 @@
         <location filename="../src/platform/Printer.cpp" line="+28"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
-        <translation>当前没有设置默认打印机。</translation>
+        <translation>当前没有设置默认打印机</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printer selected is not valid</source>
         <extracomment>Error box when the default printer cannot be opened.</extracomment>
-        <translation>所选的打印机无效。</translation>
+        <translation>所选的打印机无效</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
-        <translation>正在打印，请稍等。</translation>
+        <translation>正在打印，请稍等</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report could not be printed</source>
         <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
-        <translation>成绩单没能打印出来。</translation>
+        <translation>成绩单没能打印出来</translation>
     </message>
     <message>
         <location filename="../src/platform/ProfileFile.cpp" line="+125"/>

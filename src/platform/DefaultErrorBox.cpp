@@ -6,6 +6,7 @@
 #include "Translation.h"
 #include "core/ApplicationTitle.h"
 #include "core/Error.h"
+#include "core/MessageBoxTexts.h"
 
 #include <stdexcept>
 
@@ -13,7 +14,8 @@ namespace platform {
 
 void showDefaultErrorBox(MessageBoxes& boxes, const std::string& message)
 {
-    boxes.ShowMessageBox(MessageKind::Error, kApplicationTitle, message + ".");
+    boxes.ShowMessageBox(MessageKind::Error, kApplicationTitle, fillIn(translateText(messages::kErrorSentence), {message}),
+                         translateText(messages::kBoxButton));
 }
 
 void showDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)

@@ -6,6 +6,8 @@
 #include "core/ApplicationTitle.h"
 #include "core/Overloaded.h"
 #include "core/Error.h"
+#include "core/MessageBoxTexts.h"
+#include "game/Messages.h"
 
 #include <utility>
 
@@ -15,10 +17,6 @@ namespace {
 constexpr Translatable kErrorCaption = TRANSLATABLE("Quorvel", "Error");
 //: Caption of the box "Click OKAY when you are ready to begin!".
 constexpr Translatable kInformationCaption = TRANSLATABLE("Quorvel", "Information");
-//: The button of every message box. Use the word the language's own dialogs use for it
-//: (Qt's translation of its box button), and name it so in every text that asks the player
-//: to click it.
-constexpr Translatable kBoxButton = TRANSLATABLE("Quorvel", "OK", "message box button");
 
 
 } // namespace
@@ -182,7 +180,7 @@ void GameShell::showBox(MessageKind kind, const Text& text, std::function<void()
                                                             : Text(kApplicationTitle);
     m_boxOpen = true;
     m_afterBox = std::move(then);
-    send(effect::Box{kind, caption, text, m_translate(kBoxButton)});
+    send(effect::Box{kind, caption, text, m_translate(messages::kBoxButton)});
 }
 
 void GameShell::showBox(const Notice& notice, std::function<void()> then)
@@ -190,8 +188,9 @@ void GameShell::showBox(const Notice& notice, std::function<void()> then)
     showBox(notice.kind, m_translate(notice.text), std::move(then));
 }
 
-// The application's error box: the message followed by ".", the application's title as its
-// caption. An error of the game's own is shown with its format in the player's language.
+// The application's error box: the message ended as a sentence (a "." in English), the
+// application's title as its caption. An error of the game's own is shown with its format in
+// the player's language.
 void GameShell::showError(const std::exception_ptr& error)
 {
     Text message;
@@ -204,7 +203,8 @@ void GameShell::showError(const std::exception_ptr& error)
     }
     m_boxOpen = true;
     m_afterBox = {};
-    send(effect::Box{MessageKind::Error, kApplicationTitle, message + ".", m_translate(kBoxButton)});
+    send(effect::Box{MessageKind::Error, kApplicationTitle, fillIn(m_translate(messages::kErrorSentence), {message}),
+                     m_translate(messages::kBoxButton)});
 }
 
 void GameShell::StartClick()

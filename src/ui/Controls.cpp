@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAccessible>
@@ -129,27 +130,30 @@ void TLabel::fitToText()
         shrinkToWindow();
 }
 
-// Smaller, a pixel at a time, until the text ends inside the window; back to the form's size
-// as soon as the text fits at it.
+// A text too long for the room from its place to the window's edge slides towards the other
+// edge first, and only where the whole window is too narrow is it drawn smaller, a pixel at
+// a time; it goes back to its place and size as soon as the text fits there again.
 void TLabel::shrinkToWindow()
 {
+    if (!parentWidget())
+        return;
     if (m_placedPixels == 0)
         m_placedPixels = font().pixelSize();
-    const auto runsOver = [this] {
-        return parentWidget() && (x() < 0 || x() + width() > parentWidget()->width());
+    const int room = parentWidget()->width();
+    QFont face = font();
+    const auto setPixels = [&](int pixels) {
+        if (face.pixelSize() == pixels)
+            return;
+        face.setPixelSize(pixels);
+        setFont(face);
     };
-    QFont smaller = font();
-    if (smaller.pixelSize() != m_placedPixels) {
-        smaller.setPixelSize(m_placedPixels);
-        setFont(smaller);
-        resizeKeepingLeadingEdge(sizeHint());
-    }
+    setPixels(m_placedPixels);
     constexpr int kSmallest = 8;
-    while (runsOver() && smaller.pixelSize() > kSmallest) {
-        smaller.setPixelSize(smaller.pixelSize() - 1);
-        setFont(smaller);
-        resizeKeepingLeadingEdge(sizeHint());
-    }
+    while (sizeHint().width() > room && face.pixelSize() > kSmallest)
+        setPixels(face.pixelSize() - 1);
+    const QSize size = sizeHint();
+    const int placed = isRightToLeft() ? m_placed.right() + 1 - size.width() : m_placed.left();
+    setGeometry(std::clamp(placed, 0, std::max(0, room - size.width())), y(), size.width(), size.height());
 }
 
 namespace {

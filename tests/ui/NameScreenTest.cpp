@@ -66,6 +66,27 @@ TEST_F(NameScreen, charactersOfEveryScriptArriveWhole)
     EXPECT_EQ(form->controls().Label4->text(), QStringLiteral("ét€中Ж     "));
 }
 
+// A long name in a wide script, key by key: the echo shrinks so that the whole name stays in
+// the window, and grows back once the name is short again.
+TEST_F(NameScreen, aLongNameOfWideCharactersStaysInTheWindow)
+{
+    const TLabel* echo = form->controls().Label4;
+    const int pixels = echo->font().pixelSize();
+    for (const QString& wide : {QStringLiteral("क्ष्मी"), QStringLiteral("👨\u200D👩\u200D👧"), QStringLiteral("Ж")}) {
+        SCOPED_TRACE(wide.toStdString());
+        for (int k = 0; k < 16; ++k)
+            type(wide);
+        EXPECT_LE(echo->geometry().right(), form->width());
+        EXPECT_GE(echo->x(), 0);
+        for (int k = 0; k < 16; ++k)
+            press(Qt::Key_Backspace);
+        type("ann");
+        EXPECT_EQ(echo->font().pixelSize(), pixels);
+        for (int k = 0; k < 3; ++k)
+            press(Qt::Key_Backspace);
+    }
+}
+
 TEST_F(NameScreen, keysWithoutACharacterReachNoEntryRoutine)
 {
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Up, Qt::Key_F1, Qt::Key_Tab})

@@ -8,6 +8,9 @@
 // (lrelease quorvel_xx.ts -qm FOLDER/quorvel_xx.qm) that stand in for the built-in ones.
 
 #include "core/Writing.h"
+#include "form/HelpText.h"
+#include "core/MessageBoxTexts.h"
+#include "game/Messages.h"
 #include "game/Scoring.h"
 #include "game/Totals.h"
 #include "platform/Translation.h"
@@ -17,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -294,6 +298,33 @@ TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
         type(QString::fromStdString(name));
         expectEveryTextFits("3-name");
     }
+}
+
+// A text that asks the player to click a box's button names it as the box shows it, and the
+// box shows the word Qt's own dialogs use in the language, where Qt speaks it.
+TEST_P(InLanguage, textsNameTheBoxButtonAsTheBoxShowsIt)
+{
+    const Text button = platform::translateText(messages::kBoxButton);
+    QTranslator qt;
+    if (GetParam() != "en" &&
+        qt.load(QStringLiteral("qtbase_") + QString::fromStdString(GetParam()), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        const QString qtWord = qt.translate("QPlatformTheme", "OK");
+        if (!qtWord.isEmpty()) {
+            EXPECT_EQ(button, qtWord.toStdString()) << "Qt's own box button";
+        }
+    }
+    EXPECT_NE(platform::translateText(messages::kReady).find(button), std::string::npos)
+        << platform::translateText(messages::kReady);
+    // The help's step that starts the quiz names the box that tells the session is about to
+    // start; the help writes the names of buttons in capitals ("[ACEPTAR]"), as the English
+    // writes "[OK]".
+    const auto startsTheQuiz = std::find_if(helpLines().begin(), helpLines().end(), [](const Translatable& line) {
+        return std::string_view(line.english).find("When you click [OK], the game") != std::string_view::npos;
+    });
+    ASSERT_NE(startsTheQuiz, helpLines().end());
+    const QString line = QString::fromStdString(platform::translateText(*startsTheQuiz) +
+                                                platform::translateText(*std::next(startsTheQuiz)));
+    EXPECT_TRUE(line.toCaseFolded().contains(QString::fromStdString(button).toCaseFolded())) << line.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
