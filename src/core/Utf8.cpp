@@ -156,3 +156,33 @@ Text fromWindows1252(std::string_view bytes)
     }
     return text;
 }
+
+Text composedHangul(std::string_view utf8)
+{
+    constexpr char32_t kSyllables = 0xAC00, kLeads = 0x1100, kVowels = 0x1161, kTails = 0x11A7;
+    constexpr char32_t kLeadCount = 19, kVowelCount = 21, kTailCount = 28;
+    const std::u32string in = codePointsOf(utf8);
+    std::u32string out;
+    for (const char32_t c : in) {
+        if (!out.empty()) {
+            const char32_t last = out.back();
+            if (last >= kLeads && last < kLeads + kLeadCount && c >= kVowels && c < kVowels + kVowelCount) {
+                out.back() = kSyllables + ((last - kLeads) * kVowelCount + (c - kVowels)) * kTailCount;
+                continue;
+            }
+            const bool syllableWithoutTail = last >= kSyllables && last < kSyllables + kLeadCount * kVowelCount * kTailCount &&
+                (last - kSyllables) % kTailCount == 0;
+            if (syllableWithoutTail && c > kTails && c < kTails + kTailCount) {
+                out.back() = last + (c - kTails);
+                continue;
+            }
+        }
+        out.push_back(c);
+    }
+    if (out.size() == in.size())
+        return Text(utf8);
+    Text composed;
+    for (const char32_t c : out)
+        composed += utf8Of(c);
+    return composed;
+}

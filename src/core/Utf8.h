@@ -30,6 +30,11 @@ Text utf8Of(char32_t codePoint);
 using CharacterStarts = std::function<std::vector<std::size_t>(std::string_view utf8)>;
 std::vector<std::size_t> codePointStarts(std::string_view utf8);
 
+// The text with Korean letters typed as conjoining jamo (a leading consonant, a vowel and
+// perhaps a final consonant) composed into the syllables the faces draw, as Unicode's
+// canonical composition does; everything else stays as it is.
+Text composedHangul(std::string_view utf8);
+
 // Windows-1252 bytes of a UTF-8 text; a character the code page lacks becomes "?".
 std::string toWindows1252(std::string_view utf8);
 // The UTF-8 text of Windows-1252 bytes. The five bytes the code page leaves undefined map

@@ -70,7 +70,8 @@ EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySet
     if (!backspace && !enter) {
         if (step.buffer.empty() || std::string_view(step.buffer).substr(lastStart()) == " ")
             step.character = upperCaseAtoZ(std::move(step.character));
-        step.buffer += step.character;
+        // Korean typed letter by letter becomes the syllables a reader sees (and the faces have).
+        step.buffer = composedHangul(step.buffer + step.character);
     }
 
     step.echo = step.buffer;

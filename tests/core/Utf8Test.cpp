@@ -39,6 +39,23 @@ TEST(Utf8, codePointStartsAreTheOffsetsOfEachCodePoint)
     EXPECT_EQ(utf8Of(U'😀'), "😀");
 }
 
+TEST(Utf8, conjoiningKoreanLettersComposeIntoSyllables)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u1100\u1175\u11B7", "김"},                 // lead, vowel, tail
+        {"\u1106\u1175\u11AB\u110C\u116E\u11AB", "민준"},
+        {"\u1100\u1161", "가"},                        // no tail
+        {"가\u11A8", "각"},                             // a tail after a composed syllable
+        {"각\u11A8", "각\u11A8"},                      // a syllable with a tail takes no second one
+        {"\u1100", "\u1100"},                          // a lead alone waits for its vowel
+        {"\u1161", "\u1161"},                          // a vowel alone stays
+        {"Ann", "Ann"},
+        {"", ""},
+    };
+    for (const auto& [typed, composed] : cases)
+        EXPECT_EQ(composedHangul(typed), composed) << typed;
+}
+
 TEST(Windows1252, everyByteSurvivesTheTripToUtf8AndBack)
 {
     std::string all;

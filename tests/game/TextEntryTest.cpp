@@ -235,6 +235,16 @@ TEST(TextEntry, nameLengthCountsWideCharactersAndSpacingVowelSigns)
     EXPECT_FALSE(typeInto(kNameEntry, {"b", "o", "\r"}, {}, graphemeStarts).accepted);
 }
 
+// Korean typed as conjoining letters, one key each, is kept as the syllables a reader sees.
+TEST(TextEntry, koreanTypedLetterByLetterIsKeptAsSyllables)
+{
+    const std::vector<std::string> jamo = {"\u1100", "\u1175", "\u11B7", "\u1106", "\u1175", "\u11AB",
+                                           "\u110C", "\u116E", "\u11AB"};
+    Typed typed = typeInto(kNameEntry, jamo, {}, graphemeStarts);
+    EXPECT_EQ(typed.buffer, "김민준");
+    EXPECT_EQ(typeInto(kNameEntry, {"\b"}, typed.buffer, graphemeStarts).buffer, "김민");
+}
+
 TEST(TextEntry, illFormedUtf8FromTheKeyboardBecomesAReplacementCharacter)
 {
     const Typed typed = typeInto(kNameEntry, {"a", "\xFF", "\xC3", "\xED\xA0\x80", "b"});

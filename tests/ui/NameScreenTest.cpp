@@ -3,6 +3,10 @@
 
 #include "support/FormFixture.h"
 
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+
 namespace {
 
 class NameScreen : public FormFixture {
@@ -83,6 +87,47 @@ TEST_F(NameScreen, aLongNameOfWideCharactersStaysInTheWindow)
         type("ann");
         EXPECT_EQ(echo->font().pixelSize(), pixels);
         for (int k = 0; k < 3; ++k)
+            press(Qt::Key_Backspace);
+    }
+}
+
+// Rows of a picture that hold anything but its background (the colour of its bottom-left
+// corner).
+int inkRows(const QImage& picture)
+{
+    const QColor background = picture.pixelColor(0, picture.height() - 1);
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != background) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Thai tone marks stacked above a vowel (น้ำ) are drawn whole: the echo shows as many rows of
+// ink as the same text drawn with room all round, in whichever face draws Thai.
+TEST_F(NameScreen, marksStackedAboveALetterAreDrawnWhole)
+{
+    if (QFontDatabase::families(QFontDatabase::Thai).isEmpty())
+        GTEST_SKIP() << "no font with Thai (fonts-freefont-ttf has it)";
+    TLabel* echo = form->controls().Label4;
+    for (const QString& name : {QStringLiteral("น้ำ"), QStringLiteral("สมศักดิ์"), QStringLiteral("Émile")}) {
+        SCOPED_TRACE(name.toStdString());
+        type(name);
+        QImage free(echo->width() + 40, echo->height() * 4, QImage::Format_ARGB32);
+        free.fill(Qt::black);
+        {
+            QPainter painter(&free);
+            painter.setFont(echo->font());
+            painter.setPen(Qt::yellow);
+            painter.drawText(QPoint(20, echo->height() * 2), echo->text());
+        }
+        EXPECT_GE(inkRows(echo->grab().toImage()), inkRows(free)) << "the tops or bottoms of the marks are cut off";
+        for (int k = 0; k < 16; ++k)
             press(Qt::Key_Backspace);
     }
 }
