@@ -15,17 +15,24 @@ inline constexpr const char* kQuestionFace = "Arial";
 inline constexpr const char* kTitleFace = "CaflischScript Regular";
 inline constexpr const char* kVersionFace = "Comic Sans MS";
 
-// Faces made for a language's own script, where the game's faces draw it poorly (GNU
-// FreeSans has Devanagari and Bengali but joins no conjunct in bold; none of them has
-// Arabic). In that language they come before the game's faces; they have no Latin letters,
-// which the game's faces still draw.
-inline std::vector<std::string> languageFaces(std::string_view language)
+// Faces made for a language's own script, where the game's faces draw it poorly: GNU
+// FreeSans has Devanagari and Bengali but joins no conjunct in bold, none of them has Arabic,
+// and the Chinese face gives Japanese kanji their Chinese shapes. Faces without Latin letters
+// come first in that language (the game's faces still draw the letters they lack); a face
+// with Latin letters comes only after the game's own face, for the characters it lacks.
+struct LanguageFaces {
+    std::vector<std::string> first;
+    std::vector<std::string> fallback;
+};
+inline LanguageFaces languageFaces(std::string_view language)
 {
     if (language == "hi")
-        return {"Noto Sans Devanagari UI", "Lohit Devanagari"};
+        return {{"Noto Sans Devanagari UI", "Lohit Devanagari"}, {}};
     if (language == "bn")
-        return {"Noto Sans Bengali UI", "Lohit Bengali"};
+        return {{"Noto Sans Bengali UI", "Lohit Bengali"}, {}};
     if (language == "ar")
-        return {"Noto Sans Arabic UI", "Noto Naskh Arabic UI"};
+        return {{"Noto Sans Arabic UI", "Noto Naskh Arabic UI"}, {}};
+    if (language == "ja")
+        return {{}, {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}};
     return {};
 }

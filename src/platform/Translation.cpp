@@ -11,6 +11,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <string_view>
+#include <vector>
+
 namespace platform {
 
 void installTranslations(QCoreApplication& application)
@@ -49,13 +52,29 @@ void setCurrentLanguage(std::string language)
 
 QStringList faceFamilies(const char* face)
 {
+    const LanguageFaces faces = languageFaces(currentLanguage());
+    // Only the window's own face (GNU FreeSans) draws the script itself, and poorly: the
+    // other faces lack it and take the language's faces where they lack a character, so
+    // that their Latin letters keep their look.
+    const bool drawsTheScript = std::string_view(face) == kSansSerifFace;
     QStringList families;
-    for (const std::string& preferred : languageFaces(currentLanguage()))
-        families.append(QString::fromStdString(preferred));
-    // The game's face with its substitutes named too: Qt substitutes only the first family of
-    // a list.
+    std::vector<std::string> fallbacks;
+    for (const std::string& preferred : faces.first) {
+        if (drawsTheScript)
+            families.append(QString::fromStdString(preferred));
+        else
+            fallbacks.push_back(preferred);
+    }
+    fallbacks.insert(fallbacks.end(), faces.fallback.begin(), faces.fallback.end());
+    // The game's face with its substitutes named too: Qt turns to a face's substitutes only
+    // when no family of the list is installed. The language's fallbacks go before the last
+    // substitute, the face for any Chinese character.
     families.append(QString::fromLatin1(face));
-    families.append(QFont::substitutes(QString::fromLatin1(face)));
+    QStringList substitutes = QFont::substitutes(QString::fromLatin1(face));
+    qsizetype at = substitutes.isEmpty() ? 0 : substitutes.size() - 1;
+    for (const std::string& fallback : fallbacks)
+        substitutes.insert(at++, QString::fromStdString(fallback));
+    families.append(substitutes);
     return families;
 }
 

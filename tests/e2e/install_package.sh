@@ -40,7 +40,7 @@ info=$(dpkg-deb --info "$deb")
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
 recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n libcanberra0 libcanberra-pulse sound-theme-freedesktop \
-               fonts-freefont-ttf fonts-wqy-microhei; do
+               fonts-freefont-ttf fonts-wqy-microhei fonts-noto-ui-core; do
     [[ ", $recommends," == *", $package,"* ]] || fail "the package does not recommend $package: $recommends"
 done
 report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
