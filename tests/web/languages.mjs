@@ -50,7 +50,9 @@ async function everyScreen(player, language) {
     }
     await waitFor("the box before the first question", () => player.boxText(), 5);
     await player.keys("Enter");
-    await player.expectTitle(`${inLanguage(language, "Quorvel - Question #")}1`, 5);
+    // The question's number in the digits the language shows.
+    const one = [...inLanguage(language, "0123456789", "digits")][1] ?? "1";
+    await player.expectTitle(`${inLanguage(language, "Quorvel - Question #")}${one}`, 5);
     await keep("quiz");
     await player.keys("Escape");
     await player.expectTitle(inLanguage(language, "Quorvel - Results"), 5);
