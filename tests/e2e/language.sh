@@ -60,7 +60,10 @@ expect_title "$(text "Quorvel - Your Name")"
 xdotool type --delay 30 -- "ann"
 keys Return
 expect_title "$(text "Quorvel - Subjects")"
-click_form 233 116       # OK with no subject: refused
+# A language written right to left sets the game up by keyboard alone (Enter presses a
+# screen's OK, Tab reaches its first choice, Space takes it), the others by mouse, where the
+# clicks on the mirrored window land where its controls are.
+if [[ $rtl ]]; then keys Return; else click_form 233 116; fi   # OK with no subject: refused
 wait_until 5 "a refusal box captioned '$error_caption'" window_titled "$error_caption" >/dev/null
 # Read whole before searching: a reader cut short by grep -q would fail the pipeline.
 shows() { local names; names=$(a11y_names); grep -qxF -- "$1" <<<"$names"; }
@@ -69,11 +72,11 @@ close_box "$error_caption"
 wait_box_closed "$error_caption"
 xdotool windowfocus --sync "$WINDOW"
 
-click_form 182 28; click_form 233 116   # the first subject, OK
+if [[ $rtl ]]; then keys Tab space Return; else click_form 182 28; click_form 233 116; fi   # the first subject, OK
 expect_title "$(text "Quorvel - Number Range")"
-click_form 118 28; click_form 233 116   # the first range (0 - 5), OK
+if [[ $rtl ]]; then keys Tab space Return; else click_form 118 28; click_form 233 116; fi   # numbers 0 - 5, OK
 expect_title "$(text "Quorvel - Time Limit")"
-click_form 260 28; click_form 233 116   # 30 seconds, OK
+if [[ $rtl ]]; then keys Tab Tab Tab Tab space Return; else click_form 260 28; click_form 233 116; fi   # 30 seconds, OK
 close_box "$info_caption"
 wait_box_closed "$info_caption"
 
@@ -109,7 +112,7 @@ wait_title_change "$before"
 poll_until 5 shows "$grade_message" || fail "no grade message '$grade_message': $(a11y_names | tr '\n' '|')"
 screenshot "language-$LOCALE-results.png"
 
-click_form 67 116        # Print
+click_form 67 116        # Print (on the mirrored window where it is)
 pdf=$(wait_for_pdf) || exit 1
 cp "$pdf" "$ARTEFACTS/report-$LOCALE.pdf"
 page2=$(pdftotext -f 2 -l 2 -raw "$pdf" - | plain_blanks)
