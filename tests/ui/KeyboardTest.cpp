@@ -8,6 +8,8 @@
 
 #include <QInputMethodEvent>
 
+#include <vector>
+
 #include <cctype>
 
 namespace {
@@ -129,6 +131,36 @@ TEST_F(ComposedText, eachCommittedCharacterReachesNameEntryAsATypedKey)
     EXPECT_EQ(session.PlayerName, "José Müller №小e\u0301");
     press(Qt::Key_Backspace);
     EXPECT_EQ(session.PlayerName, "José Müller №小");
+}
+
+// Names as a Japanese or Korean input method commits them, and as a Devanagari keyboard types
+// them (a vowel sign and a virama are keys of their own), reach the name whole and are names.
+TEST_F(ComposedText, namesFromInputMethodsAndIndicKeyboardsReachTheNameWhole)
+{
+    struct Case {
+        const char* name;
+        std::vector<QString> commits;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"Japanese, one commit", {QStringLiteral("ゆき")}, "ゆき"},
+        {"Korean, syllable by syllable", {QStringLiteral("민"), QStringLiteral("준")}, "민준"},
+        {"Korean, letter by letter", {QStringLiteral("\u1106"), QStringLiteral("\u1175"), QStringLiteral("\u11AB"),
+                                      QStringLiteral("\u110C"), QStringLiteral("\u116E"), QStringLiteral("\u11AB")}, "민준"},
+        {"Devanagari, key by key", {QStringLiteral("र"), QStringLiteral("ा"), QStringLiteral("म")}, "राम"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goToNameScreen();
+        for (const QString& commit : c.commits)
+            this->commit(commit);
+        EXPECT_EQ(session.PlayerName, c.kept);
+        press(Qt::Key_Return);
+        EXPECT_EQ(form->currentScreen(), Screen::Subjects) << "a short name of its script is a name";
+        // A new game for the next name.
+        form.reset();
+        FormFixture::SetUp();
+    }
 }
 
 TEST_F(ComposedText, textStillBeingComposedIsNotShown)
