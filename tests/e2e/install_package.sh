@@ -18,6 +18,16 @@ need desktop-file-validate appstreamcli cpack lintian dpkg-deb identify setpriv
 desktop-file-validate "$SOURCE/resources/org.quorvel.Quorvel.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --explain "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml" || fail "AppStream file"
 
+# The package comes only from a build for /usr; cpack says so for any other.
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")
+if [[ "$prefix" != /usr ]]; then
+    refusal=$(cd "$E2E_TMP" && cpack -G DEB -B "$E2E_TMP/package" --config "$BUILD/CPackConfig.cmake" 2>&1) &&
+        fail "cpack made a package of a build for $prefix"
+    [[ "$refusal" == *"-DCMAKE_INSTALL_PREFIX=/usr"* ]] || fail "cpack failed without saying why: $refusal"
+    echo "SKIP: this build is for $prefix: the package and its installed game are checked on a build for /usr"
+    exit 77
+fi
+
 stage="$E2E_TMP/stage"
 DESTDIR="$stage" cmake --install "$BUILD" --prefix /usr >/dev/null
 for file in usr/games/quorvel usr/share/applications/org.quorvel.Quorvel.desktop \
