@@ -5,7 +5,8 @@
 // bytes, UTF-8 or not, characters counted by the platform's grapheme rules. The buffer is
 // always well-formed UTF-8 and never grows past Bound + 1 characters; the echo is always the
 // buffer and its trailing blanks; what a key appends is its first character, upper-cased
-// only from a to z; a name is accepted only by Enter with more than 2 characters.
+// only from a to z, Korean letters joining into syllables; a name is accepted only by
+// Enter, when it counts more than 2 (a wide character counting two).
 #include "game/TextEntry.h"
 #include "platform/Characters.h"
 
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Text typed = validUtf8(key);
         if (const auto starts = platform::characterStarts(typed); starts.size() > 1)
             typed.resize(starts[1]);
-        const std::size_t before = platform::characterStarts(buffer).size();
+        const std::size_t before = nameLength(buffer, platform::characterStarts);
         const EntryStep step = enterCharacter(buffer, key, settings, platform::characterStarts);
         if (validUtf8(step.buffer) != step.buffer)
             std::abort();
@@ -45,8 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  && step.character == Text(1, static_cast<char>(typed[0] - 'a' + 'A'));
             if (step.character != typed && !capital)
                 std::abort();
-            if (step.buffer.size() < step.character.size()
-                || step.buffer.compare(step.buffer.size() - step.character.size(), Text::npos, step.character) != 0)
+            // A Korean vowel or final consonant typed letter by letter merges into the
+            // syllable before it; anything else ends the buffer as typed.
+            const std::u32string code = codePointsOf(step.character);
+            const bool mayMerge = code.size() == 1 && code[0] >= 0x1161 && code[0] <= 0x11C2;
+            if (!mayMerge && (step.buffer.size() < step.character.size()
+                || step.buffer.compare(step.buffer.size() - step.character.size(), Text::npos, step.character) != 0))
                 std::abort();
         }
         buffer = step.buffer;
