@@ -29,7 +29,21 @@ void TLabel::setInitialCaption(const Text& caption)
     m_caption = caption;
     setText(QString::fromStdString(caption));
     m_placed = geometry();
-    makeRoomForAccents();
+    // Measuring the ink loads the label's face and its fallbacks: a label of a screen not yet
+    // shown is measured when it first is, or when anything asks for its size before that.
+    m_roomForAccentsPending = true;
+}
+
+void TLabel::settleRoomForAccents()
+{
+    if (m_roomForAccentsPending)
+        makeRoomForAccents();
+}
+
+void TLabel::showEvent(QShowEvent* event)
+{
+    settleRoomForAccents();
+    QLabel::showEvent(event);
 }
 
 void TLabel::setCaption(const Text& caption)
@@ -66,6 +80,7 @@ void TLabel::paintEvent(QPaintEvent* event)
 
 void TLabel::setLabelWidth(int width)
 {
+    settleRoomForAccents();
     resizeKeepingLeadingEdge(QSize(width, height()));
     fitToText();
 }
@@ -107,6 +122,7 @@ int inkAboveAscent(const QString& line, const QFont& font)
 // it was placed.
 void TLabel::makeRoomForAccents()
 {
+    m_roomForAccentsPending = false;
     if (!m_placed.isValid())
         m_placed = geometry();
     const QString firstLine = text().section(QLatin1Char('\n'), 0, 0);

@@ -48,8 +48,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void settleRoomForAccents();
     void fitToText();
     void makeRoomForAccents();
     void resizeKeepingLeadingEdge(QSize size);
@@ -61,6 +63,7 @@ private:
     bool m_shrinksToWindow = false;
     int m_placedPixels = 0; // the font size the form gave, before any shrinking
     QRect m_placed; // where the form put the label, before any room for accents
+    bool m_roomForAccentsPending = false;
 };
 
 // A push button with a stock glyph beside its caption: a check mark for the OK kind,
