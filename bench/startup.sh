@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Measures, side by side under Xvfb, the time from launch to the first mapped window and
-# the peak resident memory of the game and of a minimal Qt Widgets window.
+# the peak resident memory of the game and of a minimal Qt Widgets window with one label in
+# the default face (and, for scale, of the bare window without it).
 # Usage: bench/startup.sh [runs]   (after a build with the default preset; default 7 runs)
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -49,14 +50,16 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-run_many() {
-    measure "$@" >/dev/null # warm the file cache
-    for _ in $(seq "$RUNS"); do measure "$@"; done
-}
-
-game=$(run_many "$GAME" "Velquist Presents:")
-minimal=$(run_many "$MINIMAL" "Minimal Qt window")
-labelled=$(run_many "$MINIMAL" "Minimal Qt window" --label)
+# The three programs take turns, so that whatever else the machine does weighs on each alike.
+game="" minimal="" labelled=""
+measure "$GAME" "Velquist Presents:" >/dev/null # warm the file cache
+measure "$MINIMAL" "Minimal Qt window" --label >/dev/null
+for _ in $(seq "$RUNS"); do
+    game+="$(measure "$GAME" "Velquist Presents:")"$'\n'
+    minimal+="$(measure "$MINIMAL" "Minimal Qt window")"$'\n'
+    labelled+="$(measure "$MINIMAL" "Minimal Qt window" --label)"$'\n'
+done
+game=${game%$'\n'} minimal=${minimal%$'\n'} labelled=${labelled%$'\n'}
 
 game_ms=$(cut -d' ' -f1 <<<"$game" | median)
 game_kb=$(cut -d' ' -f2 <<<"$game" | median)
@@ -69,7 +72,7 @@ printf '%-16s %14s %16s\n' "program" "to window (ms)" "peak RSS (KiB)"
 printf '%-16s %14s %16s\n' "quorvel" "$game_ms" "$game_kb"
 printf '%-16s %14s %16s\n' "minimal window" "$min_ms" "$min_kb"
 printf '%-16s %14s %16s\n' "  with a label" "$lab_ms" "$lab_kb"
-awk -v a="$game_ms" -v b="$min_ms" -v c="$game_kb" -v d="$min_kb" -v runs="$RUNS" \
-    'BEGIN {printf "ratio to minimal %14.2f %16.2f   (target: at most 1.30 on both; median of %s runs)\n", a/b, c/d, runs}'
-awk -v a="$game_ms" -v b="$lab_ms" -v c="$game_kb" -v d="$lab_kb" \
-    'BEGIN {printf "ratio to label   %14.2f %16.2f   (a window that shows text pays for the font set-up too)\n", a/b, c/d}'
+awk -v a="$game_ms" -v b="$min_ms" -v c="$game_kb" -v d="$min_kb" \
+    'BEGIN {printf "ratio to bare    %14.2f %16.2f   (a window with no text at all)\n", a/b, c/d}'
+awk -v a="$game_ms" -v b="$lab_ms" -v c="$game_kb" -v d="$lab_kb" -v runs="$RUNS" \
+    'BEGIN {printf "ratio to label   %14.2f %16.2f   (target: at most 1.10 on both; median of %s runs)\n", a/b, c/d, runs}'
