@@ -7,11 +7,15 @@
 #include "Translation.h"
 #include "core/FontFaces.h"
 
+#include "PrinterModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLibrary>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <utility>
@@ -40,16 +44,53 @@ struct DefaultPrinter::Job {
     QPainter painter;
 };
 
+namespace {
+
+// Where the printer module is: the installed game takes the installed one and nothing else;
+// a build, or a copy run from its own folder, the one beside the program.
+QStringList printerModulePlaces()
+{
+    const QString programDir = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    if (programDir == QDir::cleanPath(QStringLiteral(QUORVEL_INSTALLED_PROGRAM_DIR)))
+        return {QStringLiteral(QUORVEL_INSTALLED_PRINTER_MODULE)};
+    return {programDir + QStringLiteral("/quorvel-printer.so")};
+}
+
+// The module's entry point, loaded once and kept for the rest of the run; null where no
+// module can be loaded, which is said once on the standard error.
+OpenDefaultPrinterFunction openDefaultPrinterFunction()
+{
+    static const OpenDefaultPrinterFunction function = [] {
+        QStringList reasons;
+        for (const QString& place : printerModulePlaces()) {
+            if (!QFileInfo::exists(place))
+                continue;
+            auto* module = new QLibrary(place); // never unloaded: its printers live on
+            if (auto entry = reinterpret_cast<OpenDefaultPrinterFunction>(module->resolve(kOpenDefaultPrinterSymbol)))
+                return entry;
+            reasons.append(module->errorString());
+            delete module;
+        }
+        qWarning("quorvel: cannot load the printer module (%s)",
+                 qPrintable(reasons.isEmpty() ? printerModulePlaces().join(QStringLiteral(", ")) + QStringLiteral(": not found")
+                                              : reasons.join(QStringLiteral("; "))));
+        return OpenDefaultPrinterFunction{};
+    }();
+    return function;
+}
+
+} // namespace
+
 std::unique_ptr<QPagedPaintDevice> DefaultPrinter::openDefaultPrinter()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    const OpenDefaultPrinterFunction open = openDefaultPrinterFunction();
+    if (!open)
+        throw GameError(kNotValid);
+    PrinterOpening outcome = PrinterOpening::NotValid;
+    std::unique_ptr<QPagedPaintDevice> printer(open(kDevicePixelsPerInch, &outcome));
+    if (outcome == PrinterOpening::NoDefaultPrinter)
         throw GameError(kNoDefaultPrinter);
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::PrinterResolution);
-    printer->setResolution(kDevicePixelsPerInch);
-    printer->setFullPage(false);
-    printer->setDocName(QString());
-    if (!printer->isValid())
+    if (outcome != PrinterOpening::Opened || !printer)
         throw GameError(kNotValid);
     return printer;
 }

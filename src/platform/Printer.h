@@ -30,7 +30,8 @@ public:
 };
 
 // Prints through Qt Print Support (CUPS on Linux) on the default printer, with no dialog,
-// at a fixed 300 device pixels per inch.
+// at a fixed 300 device pixels per inch. Print Support comes with the printer module, which
+// is loaded when the first job opens the default printer.
 class DefaultPrinter final : public Printer {
 public:
     // Opens the paint device of a new job, or raises the printer's error. The default one

@@ -36,6 +36,13 @@ for file in usr/games/quorvel usr/share/applications/org.quorvel.Quorvel.desktop
     [[ -f "$stage/$file" ]] || fail "cmake --install did not put $file"
 done
 readelf -d "$stage/usr/games/quorvel" | grep -Eq 'RPATH|RUNPATH' && fail "the program carries a run-time search path"
+# Print Support comes with the printer module, loaded at the first report, not with the program.
+module=$(find "$stage/usr/lib" -path '*/quorvel/quorvel-printer.so' 2>/dev/null)
+[[ -n "$module" ]] || fail "cmake --install did not put the printer module into the library folder"
+readelf -d "$stage/usr/games/quorvel" | grep -q 'libQt6PrintSupport' && fail "the program itself loads Qt Print Support"
+readelf -d "$module" | grep -q 'libQt6PrintSupport' || fail "the printer module does not bring Qt Print Support"
+readelf -d "$module" | grep -Eq 'RPATH|RUNPATH' && fail "the printer module carries a run-time search path"
+strings -e l "$stage/usr/games/quorvel" | grep -qx "${module#"$stage"}" || fail "the program does not look for its module at ${module#"$stage"}"
 for size in 16 24 32 48 64 128 256; do
     icon="$stage/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvel.Quorvel.png"
     [[ "$(identify -format '%wx%h' "$icon")" == "${size}x${size}" ]] || fail "icon ${size} missing or of the wrong size"
@@ -48,6 +55,7 @@ mkdir -p "$ARTEFACTS"
 cp "$deb" "$ARTEFACTS/"
 info=$(dpkg-deb --info "$deb")
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
+[[ "$info" == *"Depends:"*"libqt6printsupport6"* ]] || fail "the package does not depend on Qt Print Support"
 recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n libcanberra0 libcanberra-pulse sound-theme-freedesktop \
                fonts-freefont-ttf fonts-wqy-microhei fonts-noto-ui-core; do
