@@ -85,12 +85,14 @@ start_x() {
 }
 xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
 
-# Copies the game into a folder of its own (its results file goes beside it) and starts it.
+# Copies the game, the program and its printer module, into a folder of its own (its results
+# file goes beside it) and starts it.
 start_game() {
     local binary=$1
     GAME_DIR="$E2E_TMP/game"
     mkdir -p "$GAME_DIR"
     cp "$binary" "$GAME_DIR/quorvel"
+    cp "$(dirname "$binary")/quorvel-printer.so" "$GAME_DIR/"
     (cd "$E2E_TMP" && exec env "${GAME_ENV[@]}" "$GAME_DIR/quorvel" >"$E2E_TMP/game.log" 2>&1) &
     GAME_PID=$!
 }

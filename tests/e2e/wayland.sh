@@ -127,6 +127,7 @@ mkdir -p "$WL/run" "$WL/game" "$WL/home"
 chmod 700 "$WL/run"
 printf 'output HEADLESS-1 resolution 1024x768\n' >"$WL/sway.conf"
 cp "$BINARY" "$WL/game/quorvel"
+cp "$(dirname "$BINARY")/quorvel-printer.so" "$WL/game/"
 cp "$POINTER" "$WL/virtual_pointer"
 [[ $(id -u) -eq 0 ]] && chown -R 65534:65534 "$WL"
 user_env=(env -i PATH=/usr/bin:/bin HOME="$WL/home" XDG_RUNTIME_DIR="$WL/run" WAYLAND_DISPLAY=wayland-1)
