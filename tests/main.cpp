@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,12 @@ int main(int argc, char** argv)
         QuorvelApplication application(argc, argv);
         installFontSubstitutes();
         result = RUN_ALL_TESTS();
+    }
+    // A filter that names no test (a misspelt language, a test renamed) is a failure, not a
+    // quiet pass of nothing.
+    if (result == 0 && !GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "No test matches the filter '%s'.\n", GTEST_FLAG_GET(filter).c_str());
+        result = 1;
     }
     if (!runtimeFolder.empty()) {
         std::error_code ignored;
