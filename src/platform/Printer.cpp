@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLibrary>
@@ -48,33 +47,26 @@ namespace {
 
 // Where the printer module is: the installed game takes the installed one and nothing else;
 // a build, or a copy run from its own folder, the one beside the program.
-QStringList printerModulePlaces()
+QString printerModulePath()
 {
     const QString programDir = QDir::cleanPath(QCoreApplication::applicationDirPath());
     if (programDir == QDir::cleanPath(QStringLiteral(QUORVEL_INSTALLED_PROGRAM_DIR)))
-        return {QStringLiteral(QUORVEL_INSTALLED_PRINTER_MODULE)};
-    return {programDir + QStringLiteral("/quorvel-printer.so")};
+        return QStringLiteral(QUORVEL_INSTALLED_PRINTER_MODULE);
+    return programDir + QStringLiteral("/quorvel-printer.so");
 }
 
-// The module's entry point, loaded once and kept for the rest of the run; null where no
-// module can be loaded, which is said once on the standard error.
+// The module's entry point, loaded once and kept for the rest of the run (a QLibrary does not
+// unload its library when it goes); null where the module cannot be loaded, which is said
+// once on the standard error.
 OpenDefaultPrinterFunction openDefaultPrinterFunction()
 {
+    static QLibrary module;
     static const OpenDefaultPrinterFunction function = [] {
-        QStringList reasons;
-        for (const QString& place : printerModulePlaces()) {
-            if (!QFileInfo::exists(place))
-                continue;
-            auto* module = new QLibrary(place); // never unloaded: its printers live on
-            if (auto entry = reinterpret_cast<OpenDefaultPrinterFunction>(module->resolve(kOpenDefaultPrinterSymbol)))
-                return entry;
-            reasons.append(module->errorString());
-            delete module;
-        }
-        qWarning("quorvel: cannot load the printer module (%s)",
-                 qPrintable(reasons.isEmpty() ? printerModulePlaces().join(QStringLiteral(", ")) + QStringLiteral(": not found")
-                                              : reasons.join(QStringLiteral("; "))));
-        return OpenDefaultPrinterFunction{};
+        module.setFileName(printerModulePath());
+        const auto entry = reinterpret_cast<OpenDefaultPrinterFunction>(module.resolve(kOpenDefaultPrinterSymbol));
+        if (!entry)
+            qWarning("quorvel: cannot load the printer module (%s)", qPrintable(module.errorString()));
+        return entry;
     }();
     return function;
 }
