@@ -64,7 +64,7 @@
         <translation>Clique sur OK quand tu veux commencer&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+35"/>
+        <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Impression déjà en cours</translation>

@@ -64,7 +64,7 @@
         <translation>לחצו על &quot;אישור&quot; ברגע שתרצו להתחיל!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+35"/>
+        <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>ההדפסה עדיין מתבצעת</translation>

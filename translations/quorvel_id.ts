@@ -64,7 +64,7 @@
         <translation>Klik OK kalau kamu sudah siap mulai!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+35"/>
+        <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Laporan masih dicetak</translation>

@@ -64,7 +64,7 @@
         <translation>준비가 되면 [확인]을 누르세요!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+35"/>
+        <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>지금 인쇄하고 있어요</translation>

@@ -124,7 +124,7 @@
         <translation>Оценка: %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+31"/>
+        <location filename="../src/platform/Printer.cpp" line="+32"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
         <translation>Принтер по умолчанию не выбран</translation>

@@ -64,7 +64,7 @@
         <translation>Başlamaya hazır olduğunda Tamam düğmesine tıkla!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+35"/>
+        <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Yazdırma hâlâ sürüyor</translation>

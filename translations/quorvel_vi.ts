@@ -64,7 +64,7 @@
         <translation>Khi em đã sẵn sàng, hãy bấm OK để bắt đầu!</translation>
     </message>
     <message>
-        <location filename="../src/platform/Printer.cpp" line="+35"/>
+        <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
         <translation>Máy đang in, em chờ một chút nhé</translation>

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLibrary>
@@ -62,10 +63,12 @@ OpenDefaultPrinterFunction openDefaultPrinterFunction()
 {
     static QLibrary module;
     static const OpenDefaultPrinterFunction function = [] {
-        module.setFileName(printerModulePath());
+        const QString path = printerModulePath();
+        module.setFileName(path);
         const auto entry = reinterpret_cast<OpenDefaultPrinterFunction>(module.resolve(kOpenDefaultPrinterSymbol));
         if (!entry)
-            qWarning("quorvel: cannot load the printer module (%s)", qPrintable(module.errorString()));
+            qWarning("quorvel: cannot load the printer module %s (%s)", qPrintable(path),
+                     qPrintable(QFileInfo::exists(path) ? module.errorString() : QStringLiteral("no such file")));
         return entry;
     }();
     return function;

@@ -30,7 +30,7 @@ void TLabel::setInitialCaption(const Text& caption)
     setText(QString::fromStdString(caption));
     m_placed = geometry();
     // Measuring the ink loads the label's face and its fallbacks: a label of a screen not yet
-    // shown is measured when it first is, or when anything asks for its size before that.
+    // shown is measured when it first is, or when its width is set before that.
     m_roomForAccentsPending = true;
 }
 

@@ -5,7 +5,8 @@
 
 # The real print path: Print on the results screen sends the two-page report to the
 # default printer (the queue of a private print scheduler); the PDF it receives is checked
-# page by page. Without a default printer the error shows and the results stay.
+# page by page. Without a default printer, or without the printer module beside the
+# program, the error shows and the results stay.
 set -euo pipefail
 PROBE=$1
 ARTEFACTS=$2
@@ -82,4 +83,14 @@ out=$("$PROBE" "$TMP")
 echo "$out"
 grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay with the print service stopped"
 grep -qx 'box=There is no default printer currently selected.' <<<"$out" || fail "wrong or no error text"
+
+# A copy of the program without its printer module beside it: the printer's error, the reason
+# on the standard error, and the results screen stays.
+mkdir -p "$TMP/lone"
+cp "$PROBE" "$TMP/lone/"
+out=$("$TMP/lone/${PROBE##*/}" "$TMP" 2>"$TMP/lone/stderr")
+echo "$out"
+grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay without the printer module"
+grep -qx 'box=Printer selected is not valid.' <<<"$out" || fail "wrong or no error text without the printer module"
+grep -q 'cannot load the printer module' "$TMP/lone/stderr" || fail "no reason given: $(cat "$TMP/lone/stderr")"
 echo PASS
