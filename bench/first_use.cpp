@@ -9,11 +9,8 @@
 // Usage: first_use FOLDER   (the folder takes the results file)
 #include "app/QuorvelApplication.h"
 #include "app/StartUp.h"
-#include "platform/Printer.h"
-#include "platform/ProfileFile.h"
 #include "platform/Translation.h"
-#include "support/Fakes.h"
-#include "ui/TForm1.h"
+#include "support/PrintingGame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,20 +30,9 @@ int main(int argc, char** argv)
     installFontSubstitutes();
     platform::installTranslations(application);
 
-    TSessionState session{};
-    session.ProgramDir = std::string(argv[1]) + "/";
-    session.ResultsDir = session.ProgramDir;
-    SteppedClock clock;
-    RecordingMessageBoxes boxes;
-    RecordingBeeper beeper;
-    RecordingExit exit;
-    ManualTickers tickers;
-    platform::DefaultPrinter printer;
-    TForm1 form(session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString, tickers.maker()});
-    application.setErrorBoxes(&boxes);
-    const FormControls& controls = form.controls();
-    form.show();
-    QApplication::setActiveWindow(&form);
+    PrintingGame game(application, argv[1]);
+    const FormControls& controls = game.controls;
+    TForm1& form = game.form;
     QApplication::processEvents();
 
     QTest::mouseClick(controls.Start, Qt::LeftButton);
@@ -70,6 +56,5 @@ int main(int argc, char** argv)
     const double toPrint = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
     std::printf("%.2f %.2f\n", toQuestion, toPrint);
-    application.setErrorBoxes(nullptr);
     return 0;
 }

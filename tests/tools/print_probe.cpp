@@ -11,10 +11,7 @@
 #include "app/StartUp.h"
 #include "game/Question.h"
 #include "game/Scoring.h"
-#include "platform/Printer.h"
-#include "platform/ProfileFile.h"
-#include "support/Fakes.h"
-#include "ui/TForm1.h"
+#include "support/PrintingGame.h"
 
 #include <QTest>
 
@@ -45,20 +42,11 @@ int main(int argc, char** argv)
     QuorvelApplication application(argc, argv);
     installFontSubstitutes();
 
-    TSessionState session{};
-    session.ProgramDir = std::string(argv[1]) + "/";
-    session.ResultsDir = session.ProgramDir;
-    SteppedClock clock;
-    RecordingMessageBoxes boxes;
-    RecordingBeeper beeper;
-    RecordingExit exit;
-    ManualTickers tickers;
-    platform::DefaultPrinter printer;
-    TForm1 form(session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString, tickers.maker()});
-    application.setErrorBoxes(&boxes);
-    const FormControls& controls = form.controls();
-    form.show();
-    QApplication::setActiveWindow(&form);
+    PrintingGame game(application, argv[1]);
+    const FormControls& controls = game.controls;
+    TForm1& form = game.form;
+    TSessionState& session = game.session;
+    SteppedClock& clock = game.clock;
 
     QTest::mouseClick(controls.Start, Qt::LeftButton);
     QTest::keyClicks(&form, QStringLiteral("ann lee\r"));
@@ -79,20 +67,19 @@ int main(int argc, char** argv)
     }
     for (int second = 0; second < 5; ++second) {
         clock.advance(1);
-        tickers.of(controls.Alarm1).tick();
+        game.tickers.of(controls.Alarm1).tick();
     }
     QTest::keyClick(&form, Qt::Key_Escape);
     for (int n = 1; n < session.QuestionNo; ++n)
         std::printf("logged=%s = %s\n", session.QuestionLog[n].c_str(), session.AnswerLog[n].c_str());
-    boxes.shown.clear();
+    game.boxes.shown.clear();
 
     // A real click, so that an error reaches the application's default error box.
     QTest::mouseClick(controls.PrtBtn, Qt::LeftButton);
 
     std::printf("screen=%s\n", form.currentScreen() == Screen::Closing ? "closing"
                                : form.currentScreen() == Screen::Results ? "results" : "other");
-    for (const ShownBox& box : boxes.shown)
+    for (const ShownBox& box : game.boxes.shown)
         std::printf("box=%s\n", box.text.c_str());
-    application.setErrorBoxes(nullptr);
     return 0;
 }
