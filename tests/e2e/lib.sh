@@ -23,8 +23,8 @@ GAME_PID=
 GAME_ENV=()   # extra environment of the game, NAME=value words
 
 # Every process the test started goes with it: the game, the X server, and any other
-# background job (a recorder, a compositor, a screen reader), also when ctest stops the
-# test at its time-out with SIGTERM.
+# background job (a recorder, a compositor, a screen reader), also when the
+# test is stopped at its time limit (SIGTERM, see tests/CMakeLists.txt).
 e2e_cleanup() {
     [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true

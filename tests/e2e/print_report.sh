@@ -16,7 +16,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 source "$(dirname "$0")/printer.sh"
 cleanup() { printer_cleanup; rm -rf "$TMP"; }
 trap cleanup EXIT
-# Stopped at its time limit (ctest sends SIGTERM), it still removes its print scheduler.
+# Stopped at its time limit (SIGTERM from timeout, see tests/CMakeLists.txt), it still
+# removes its print scheduler.
 trap 'exit 143' TERM
 trap 'exit 130' INT
 fail() { echo "FAIL: $*" >&2; exit 1; }
