@@ -32,8 +32,12 @@ stage="$E2E_TMP/stage"
 DESTDIR="$stage" cmake --install "$BUILD" --prefix /usr >/dev/null
 for file in usr/games/quorvel usr/share/applications/org.quorvel.Quorvel.desktop \
             usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml usr/share/man/man6/quorvel.6.gz \
-            usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.gz; do
+            usr/share/doc/quorvel/README.md usr/share/doc/quorvel/LICENSE; do
     [[ -f "$stage/$file" ]] || fail "cmake --install did not put $file"
+done
+# Debian's copyright file and changelog are for its package alone.
+for file in copyright changelog.gz; do
+    [[ -e "$stage/usr/share/doc/quorvel/$file" ]] && fail "cmake --install put Debian's $file"
 done
 readelf -d "$stage/usr/games/quorvel" | grep -Eq 'RPATH|RUNPATH' && fail "the program carries a run-time search path"
 # Print Support comes with the printer module, loaded at the first report, not with the program.
@@ -54,6 +58,8 @@ deb=$(ls "$E2E_TMP"/package/quorvel_*.deb)
 mkdir -p "$ARTEFACTS"
 cp "$deb" "$ARTEFACTS/"
 info=$(dpkg-deb --info "$deb")
+docs=$(dpkg-deb --contents "$deb" | sed -n 's|.* \./usr/share/doc/quorvel/||p' | sort | xargs)
+[[ "$docs" == "README.md changelog.gz copyright" ]] || fail "the package's documentation folder holds: $docs"
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
 [[ "$info" == *"Depends:"*"libqt6printsupport6"* ]] || fail "the package does not depend on Qt Print Support"
 recommends=$(dpkg-deb --field "$deb" Recommends)
