@@ -17,6 +17,15 @@ need desktop-file-validate appstreamcli cpack lintian dpkg-deb identify setpriv
 
 desktop-file-validate "$SOURCE/resources/org.quorvel.Quorvel.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --explain "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml" || fail "AppStream file"
+# Each screenshot the AppStream file names is one of docs/, published on the site under its
+# name, at the size the file gives.
+shots=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://quorvel.org/screenshots/\([^<]*\)</image>.*|\3 \1x\2|p' \
+        "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml")
+[[ $(grep -c . <<<"$shots") == 3 ]] || fail "the AppStream file does not name three screenshots of the site: $shots"
+while read -r name size; do
+    [[ -f "$SOURCE/docs/$name" ]] || fail "the screenshot $name is not in docs/"
+    [[ "$(identify -format '%wx%h' "$SOURCE/docs/$name")" == "$size" ]] || fail "docs/$name is not $size"
+done <<<"$shots"
 
 # The package comes only from a build for /usr; cpack says so for any other.
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")
