@@ -5,6 +5,7 @@
 // indicator and text; a press released outside does nothing; and a screen reader is told
 // the whole box as its extent.
 
+#include "support/Faces.h"
 #include "support/FormFixture.h"
 
 #include <QAccessible>
@@ -42,6 +43,7 @@ public:
 
 TEST_F(ChoiceBoxes, aClickInTheBlankPartOfTheBoxChoosesIt)
 {
+    SKIP_WITHOUT_THE_WINDOWS_FACES();
     // The text of each box ends well before its right edge.
     const QFontMetrics metrics(controls().CheckBox1->font());
     ASSERT_LT(metrics.horizontalAdvance(controls().CheckBox1->text()) + 30, controls().CheckBox1->width());

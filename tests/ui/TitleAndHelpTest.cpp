@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/Faces.h"
 #include "support/FormFixture.h"
 #include "form/HelpText.h"
 #include "ui/Pictures.h"
@@ -249,6 +250,7 @@ std::vector<int> linesLeavingALoneWord(QPlainTextEdit* memo)
 
 TEST_F(HelpScreen, noHelpLineLeavesALoneWordOnARowOfItsOwn)
 {
+    SKIP_WITHOUT_THE_WINDOWS_FACES();
     click(form->controls().HlpBtn);
     QApplication::processEvents();
     EXPECT_EQ(linesLeavingALoneWord(form->controls().Memo1), std::vector<int>{});

@@ -15,6 +15,7 @@
 #include "game/Totals.h"
 #include "platform/Translation.h"
 #include "results/GradeMessages.h"
+#include "support/Faces.h"
 #include "support/FormFixture.h"
 #include "ui/Controls.h"
 
@@ -66,6 +67,7 @@ public:
     void SetUp() override
     {
         const QString language = QString::fromStdString(GetParam());
+        SKIP_WITHOUT_THE_WINDOWS_FACES();
         if (const auto script = scriptOf(GetParam()); script && QFontDatabase::families(script->system).isEmpty())
             GTEST_SKIP() << "no font with " << script->name << " (the package recommends " << script->package << ")";
         if (language != QLatin1String("en")) {
