@@ -13,6 +13,9 @@ RUNS=${1:-7}
 GAME="$ROOT/build/default/src/app/quorvel"
 MINIMAL="$ROOT/build/default/bench/minimal_window"
 [[ -x "$GAME" && -x "$MINIMAL" ]] || { echo "build first: scripts/test or cmake --build --preset default" >&2; exit 1; }
+# Debian's Python, which has the X library (python3-xlib).
+PYTHON=${PYTHON:-/usr/bin/python3}
+"$PYTHON" -c 'import Xlib' 2>/dev/null || { echo "needs $PYTHON with python3-xlib" >&2; exit 1; }
 
 TMP=$(mktemp -d /tmp/quorvel-bench.XXXXXX)
 export XDG_RUNTIME_DIR="$TMP/xdg"
@@ -26,26 +29,11 @@ read -r number <"$TMP/display"
 export DISPLAY=":$number"
 until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
 
-# One run: prints "milliseconds-to-window peak-kilobytes".
+# One run: prints "milliseconds-to-window peak-kilobytes". The X server tells first_map.py
+# when the window is mapped, so no polling loop competes with the program being measured.
 measure() {
     local binary=$1 title=$2
-    local start end pid
-    start=$(date +%s%N)
-    "$binary" "${@:3}" >"$TMP/last.log" 2>&1 &
-    pid=$!
-    local tries=0
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$binary ended before its window appeared:" >&2; cat "$TMP/last.log" >&2; exit 1; }
-        (( ++tries < 10000 )) || { echo "no window from $binary" >&2; exit 1; }
-        sleep 0.002
-    done
-    end=$(date +%s%N)
-    sleep 0.5 # let it settle: the first paint and whatever follows it count towards the peak
-    local peak
-    peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000000 )) $peak"
+    "$PYTHON" "$ROOT/bench/first_map.py" "$title" "$binary" "${@:3}"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
