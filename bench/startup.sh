@@ -69,5 +69,9 @@ awk -v a="$game_ms" -v b="$min_ms" -v c="$game_kb" -v d="$min_kb" \
     'BEGIN {printf "ratio to bare    %14.2f %16.2f   (a window with no text at all)\n", a/b, c/d}'
 awk -v a="$game_ms" -v b="$lab_ms" -v c="$game_kb" -v d="$lab_kb" -v runs="$RUNS" \
     'BEGIN {printf "ratio to label   %14.2f %16.2f   (target: at most 1.10 on both; median of %s runs)\n", a/b, c/d, runs}'
+# Each round's own ratio, the game against the label window measured just after it: steadier
+# where the machine's speed drifts from round to round.
+paired=$(paste -d' ' <(cut -d' ' -f1 <<<"$game") <(cut -d' ' -f1 <<<"$labelled") | awk '{printf "%.4f\n", $1/$2}' | median)
+printf 'round by round   %14.2f %16s   (median of the rounds'"'"' own time ratios)\n' "$paired" ""
 awk -v a="$faces_ms" -v b="$lab_ms" -v c="$faces_kb" -v d="$lab_kb" \
     'BEGIN {printf "faces to label   %14.2f %16.2f   (four lines in the title screen'"'"'s four faces: the floor they set)\n", a/b, c/d}'
