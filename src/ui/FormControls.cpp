@@ -12,6 +12,7 @@
 #include "form/HelpText.h"
 #include "platform/Translation.h"
 
+#include <QGuiApplication>
 #include <QFont>
 #include <QPalette>
 #include <QTextDocument>
@@ -54,6 +55,20 @@ void applyFont(QWidget* control, const look::FontLook& look, CaptionColour capti
     control->setPalette(palette);
 }
 
+// A text control lays out its empty text as it is made, in the application's face, before
+// it takes the form's: made in its own face, it loads no face the window does not show.
+// (QGuiApplication's setter, not QApplication's: that one would also drop the platform's
+// fonts for menus and tips and tell every widget the font had changed.)
+template <typename Control>
+Control* madeInFace(QWidget* form, const look::FontLook& look)
+{
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(fontOf(look));
+    auto* control = new Control(form);
+    QGuiApplication::setFont(applicationFont);
+    return control;
+}
+
 Text startText(const ControlDescription& control)
 {
     switch (control.startText) {
@@ -85,7 +100,7 @@ TLabel* makeLabel(QWidget* form, const ControlDescription& control)
 
 TMemo* makeMemo(QWidget* form, const ControlDescription& control)
 {
-    auto* memo = new TMemo(form);
+    auto* memo = madeInFace<TMemo>(form, control.font);
     memo->setGeometry(rectOf(control.bounds));
     applyFont(memo, control.font);
     QPalette palette = memo->palette();
@@ -134,7 +149,7 @@ QWidget* makeWindowed(QWidget* form, const ControlDescription& control)
         return button;
     }
     case ControlKind::Edit: {
-        auto* edit = new TEdit(form);
+        auto* edit = madeInFace<TEdit>(form, control.font);
         applyFont(edit, control.font);
         if (control.maxLength > 0)
             edit->setMaxLength(control.maxLength);

@@ -6,6 +6,7 @@
 #include "form/HelpText.h"
 #include "ui/Pictures.h"
 
+#include <QFile>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -124,6 +125,48 @@ TEST_F(TitleScreen, cornerPicturesAreMirrorImagesOnTheWindowColour)
     EXPECT_EQ(QColor(left.pixel(0, 0)), QColor(127, 127, 191));
     EXPECT_EQ(form->controls().Image1->size(), QSize(105, 55));
     EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+// The font files this process has mapped (FreeType maps each face it opens).
+std::set<std::string> mappedFontFiles()
+{
+    std::set<std::string> files;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.indexOf('/'));
+        if (line.contains('/') && path.startsWith("/") && path.contains("/fonts/"))
+            files.insert(path.toStdString());
+    }
+    return files;
+}
+
+// Made and drawn, the title screen opens the files of the faces it shows and no other:
+// not the platform's default face, in which a text control lays out its empty text as it
+// is made, nor whatever fontconfig offers for a face of the game that is not installed.
+class TitleScreenFaces : public FormFixture {
+public:
+    void SetUp() override
+    {
+        before = mappedFontFiles();
+        FormFixture::SetUp();
+    }
+    std::set<std::string> before;
+};
+
+TEST_F(TitleScreenFaces, onlyTheFacesItShowsAreOpened)
+{
+    SKIP_WITHOUT_THE_WINDOWS_FACES();
+    (void)form->grab();
+    std::string others;
+    for (const std::string& file : mappedFontFiles()) {
+        const bool shown = file.find("FreeSans") != std::string::npos || file.find("Z003") != std::string::npos
+                           || file.find("ComicNeue") != std::string::npos;
+        if (!before.contains(file) && !shown)
+            others += file + ' ';
+    }
+    EXPECT_EQ(others, "");
 }
 
 TEST(Pictures, sharpScreensGetPicturesMadeAtTwiceAndThreeTimesTheSize)
