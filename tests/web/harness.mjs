@@ -15,7 +15,7 @@ const types = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
     ".css": "text/css", ".wasm": "application/wasm", ".png": "image/png", ".oga": "audio/ogg",
     ".ttf": "font/ttf", ".woff2": "font/woff2", ".copyright": "text/plain", ".otf": "font/otf", ".json": "application/manifest+json",
-    ".webmanifest": "application/manifest+json",
+    ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml",
 };
 
 /** Ends the test with ctest's skip code, saying what is missing. */

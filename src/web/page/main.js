@@ -28,39 +28,24 @@ function pageFailed(/** @type {unknown} */ error) {
 }
 
 /**
- * The first of the browser's languages that the game speaks ("de-AT" finds "de", "pt"
- * finds "pt_BR"), or null for English.
- * @param {readonly string[]} wanted @param {string[]} spoken
- * @returns {string|null}
+ * The texts of the language the page chose (early.js), or null for English.
+ * @returns {Promise<Array<[string, string, string, string]>|null>}
  */
-export function chooseLanguage(wanted, spoken) {
-    for (const language of wanted) {
-        const code = language.replace("-", "_");
-        const base = code.split("_")[0].toLowerCase();
-        if (base === "en")
-            return null;
-        const exact = spoken.find((s) => s.toLowerCase() === code.toLowerCase());
-        const sameLanguage = spoken.find((s) => s.split("_")[0].toLowerCase() === base);
-        if (exact ?? sameLanguage)
-            return exact ?? sameLanguage ?? null;
-    }
-    return null;
-}
-
-/** @param {Game} game @param {string[]} spoken the languages the game has */
-async function speakTheBrowsersLanguage(game, spoken) {
-    const language = chooseLanguage(navigator.languages ?? [navigator.language], spoken);
-    if (!language)
-        return;
-    game.addTranslations(await (await fetch(`translations/${language}.json`)).json());
-    document.documentElement.lang = language.replace("_", "-");
+async function chosenLanguagesTexts() {
+    const language = document.documentElement.dataset.language;
+    if (!language || language === "en")
+        return null;
+    return (await fetch(`translations/${language}.json`)).json();
 }
 
 async function main() {
-    const [game, spoken] = await Promise.all([Game.load(), fetch("translations/languages.json").then((r) => r.json())]);
-    await speakTheBrowsersLanguage(game, spoken);
+    const [game, texts] = await Promise.all([Game.load(), chosenLanguagesTexts()]);
+    if (texts)
+        game.addTranslations(texts);
     const form = game.start();
+    // The window built from the form takes over the title screen drawn with the page.
     const page = new Page(root, form);
+    root.inert = false;
     const sounds = new Sounds();
     /** @param {string} text the window's caption: the page's title and its heading */
     const setCaption = (text) => {
@@ -317,13 +302,6 @@ async function main() {
     document.addEventListener("visibilitychange", tick);
     window.addEventListener("pagehide", () => pass(() => game.windowClosed()));
 
-    // The window at its size, centred and scaled to fit the screen.
-    const fit = () => {
-        const scale = Math.min(window.innerWidth / form.window.width, window.innerHeight / form.window.height);
-        root.style.transform = `translate(-50%, -50%) scale(${scale})`;
-    };
-    window.addEventListener("resize", fit);
-    fit();
     root.focus();
     document.body.dataset.ready = "true";
     // Offline after the first visit, once the title screen is up; a browser without service

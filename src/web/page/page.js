@@ -40,10 +40,10 @@ function place(element, bounds) {
 }
 
 /**
- * @param {Control} control
+ * @param {Control} control @param {import("./bridge.js").WindowLook} window
  * @returns {HTMLElement}
  */
-function makeControl(control) {
+function makeControl(control, window) {
     switch (control.kind) {
     case "label": {
         const label = document.createElement("div");
@@ -61,12 +61,11 @@ function makeControl(control) {
     case "bitbutton": {
         const button = document.createElement("button");
         button.type = "button";
-        const glyph = control.glyph === "ok" ? "\u2714 " : control.glyph === "cancel" ? "\u2716 " : "";
-        if (glyph) {
+        // The glyph of a bitmap button is a picture, as on the desktop (style.css).
+        if (control.glyph === "ok" || control.glyph === "cancel") {
             const mark = document.createElement("span");
             mark.className = `glyph ${control.glyph}`;
             mark.setAttribute("aria-hidden", "true");
-            mark.textContent = glyph;
             button.append(mark);
         }
         button.append(control.text);
@@ -120,6 +119,9 @@ function makeControl(control) {
         hint.className = "hint";
         const clock = document.createElement("div");
         clock.className = "clock";
+        // The panels' inner frame in the status line's own colour.
+        for (const panel of [hint, clock])
+            panel.style.borderColor = window.statusLineForeColour;
         line.append(hint, clock);
         place(line, control.bounds);
         return line;
@@ -130,6 +132,31 @@ function makeControl(control) {
         return nothing;
     }
     }
+}
+
+/**
+ * The element to keep for a control: the one of the title screen drawn with the page
+ * (early.js) where it shows the same, given the made one's attributes, so that what is on
+ * screen is not drawn again; the made one otherwise.
+ * @param {HTMLElement|undefined} drawn @param {HTMLElement} made
+ * @returns {HTMLElement}
+ */
+function takeOver(drawn, made) {
+    if (!drawn || drawn.tagName !== made.tagName || drawn.innerHTML !== made.innerHTML)
+        return made;
+    for (const { name } of [...drawn.attributes]) {
+        if (!made.hasAttribute(name))
+            drawn.removeAttribute(name);
+    }
+    // The style through the object model: the page's policy ignores style attributes.
+    for (const { name, value } of made.attributes) {
+        if (name !== "style")
+            drawn.setAttribute(name, value);
+    }
+    drawn.style.cssText = made.style.cssText;
+    if (drawn instanceof HTMLInputElement && made instanceof HTMLInputElement)
+        drawn.value = made.value;
+    return drawn;
 }
 
 export class Page {
@@ -154,24 +181,28 @@ export class Page {
         const descriptions = document.createElement("div");
         descriptions.className = "hidden-description";
         descriptions.setAttribute("aria-hidden", "true");
-        root.append(descriptions);
-        for (const control of form.controls) {
-            const element = makeControl(control);
+        const inTabOrder = new Set(form.tabOrder);
+        const made = form.controls.map((control) => {
+            const element = makeControl(control, window);
             element.dataset.control = control.name;
             // The form's stacking order, whatever order Tab puts the elements in.
             element.style.zIndex = String(control.id + 1);
             element.classList.add("control");
             if (control.font && control.kind !== "image" && control.kind !== "alarm")
                 applyFont(element, control.font);
+            const target = this.target(element);
             if (!control.enabled)
-                this.target(element).setAttribute("disabled", "");
+                target.setAttribute("disabled", "");
+            // Tab reaches the form's Tab order and nothing else.
+            if (!inTabOrder.has(control.id) && (target instanceof HTMLButtonElement || target instanceof HTMLInputElement))
+                target.tabIndex = -1;
             element.hidden = !control.showsAtStart;
             // Mirrored, the window shows each corner's picture mirrored too: the same two corners.
             if (control.name === (window.rightToLeft ? "Image1" : "Image2"))
                 element.classList.add("mirrored");
             const name = control.accessibleName;
             if (name)
-                this.target(element).setAttribute("aria-label", name);
+                target.setAttribute("aria-label", name);
             const description = control.hint ?? control.accessibleDescription;
             if (description) {
                 const note = document.createElement("span");
@@ -180,18 +211,26 @@ export class Page {
                 note.textContent = description;
                 // Outside the control, so that it describes it without adding to its name.
                 descriptions.append(note);
-                this.target(element).setAttribute("aria-describedby", note.id);
+                target.setAttribute("aria-describedby", note.id);
             }
-            this.elements.push(element);
-            root.append(element);
+            return element;
+        });
+
+        // The title screen drawn with the page (early.js), by control: what shows the same
+        // stays on screen; the rest gives way.
+        /** @type {Map<string, HTMLElement>} */
+        const drawn = new Map();
+        for (const element of /** @type {HTMLElement[]} */ ([...root.children]))
+            drawn.set(element.dataset.control ?? "", element);
+        this.elements = made.map((element, id) => takeOver(drawn.get(form.controls[id].name), element));
+        for (const element of drawn.values()) {
+            if (!this.elements.includes(element))
+                element.remove();
         }
+        this.place([descriptions, ...this.inTabOrder()]);
         this.statusLine = /** @type {HTMLElement} */ (root.querySelector(".statusline"));
         this.hint = /** @type {HTMLElement} */ (root.querySelector(".statusline .hint"));
         this.clock = /** @type {HTMLElement} */ (root.querySelector(".statusline .clock"));
-        // The panels' inner frame in the status line's own colour.
-        for (const panel of [this.hint, this.clock])
-            if (panel) panel.style.borderColor = window.statusLineForeColour;
-        this.orderTabs();
     }
 
     /**
@@ -222,22 +261,42 @@ export class Page {
         return element.querySelector("input") ?? element;
     }
 
-    /** The Tab order of the form: its controls in their order, nothing else. */
-    orderTabs() {
-        const inOrder = new Set(this.form.tabOrder);
-        this.form.controls.forEach((control, index) => {
-            const target = this.target(this.elements[index]);
-            if (!inOrder.has(control.id) && (target instanceof HTMLButtonElement || target instanceof HTMLInputElement))
-                target.tabIndex = -1;
-        });
-        // Elements follow in the document's order; the form's Tab order is applied by
-        // putting each control's element after the one before it in that order.
+    /**
+     * The elements in the document's order, which is the order Tab follows: the controls in
+     * their order, each control of the form's Tab order moved to just after the one before
+     * it in that order.
+     * @returns {HTMLElement[]}
+     */
+    inTabOrder() {
+        const order = [...this.elements];
         let previous = null;
         for (const id of this.form.tabOrder) {
             const element = this.elements[id];
-            if (previous)
-                previous.after(element);
+            if (previous) {
+                order.splice(order.indexOf(element), 1);
+                order.splice(order.indexOf(previous) + 1, 0, element);
+            }
             previous = element;
+        }
+        return order;
+    }
+
+    /**
+     * Puts the elements in the window in this order. An element already there in its
+     * place stays put (moved, the browser would draw it again); the others go in around it.
+     * @param {HTMLElement[]} order
+     */
+    place(order) {
+        /** @type {HTMLElement|null} */
+        let last = null;
+        for (const element of order) {
+            if (!last) {
+                if (this.root.firstElementChild !== element)
+                    this.root.prepend(element);
+            } else if (last.nextElementSibling !== element) {
+                last.after(element);
+            }
+            last = element;
         }
     }
 

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Run once the page is read, before the game's scripts and the page's first frame: chooses the player's language, puts the
+// title screen written into the page for it in the window, and fits the window to the
+// screen. So the title screen is drawn with the page; the game, once loaded, builds the
+// window again from its form and takes over. Until then the window takes no input.
+
+/**
+ * The first of the browser's languages that the game speaks ("de-AT" finds "de", "pt"
+ * finds "pt_BR"), or null for English.
+ * @param {readonly string[]} wanted @param {string[]} spoken
+ * @returns {string|null}
+ */
+function chooseLanguage(wanted, spoken) {
+    for (const language of wanted) {
+        const code = language.replace("-", "_");
+        const base = code.split("_")[0].toLowerCase();
+        if (base === "en")
+            return null;
+        const exact = spoken.find((s) => s.toLowerCase() === code.toLowerCase());
+        const sameLanguage = spoken.find((s) => s.split("_")[0].toLowerCase() === base);
+        if (exact ?? sameLanguage)
+            return exact ?? sameLanguage ?? null;
+    }
+    return null;
+}
+
+(() => {
+    const root = /** @type {HTMLElement} */ (document.getElementById("window"));
+    const screens = /** @type {HTMLTemplateElement[]} */ ([...document.querySelectorAll("template[data-language]")]);
+    const spoken = screens.map((screen) => screen.dataset.language ?? "").filter((language) => language !== "en");
+    const language = chooseLanguage(navigator.languages ?? [navigator.language], spoken) ?? "en";
+    // The game reads the choice from here.
+    document.documentElement.dataset.language = language;
+    document.documentElement.lang = language.replace("_", "-");
+    const screen = screens.find((each) => each.dataset.language === language);
+    if (!screen)
+        return;
+    // Styles come as data, set here: the page's policy ignores style attributes in markup.
+    const title = /** @type {DocumentFragment} */ (screen.content.cloneNode(true));
+    for (const element of /** @type {NodeListOf<HTMLElement>} */ (title.querySelectorAll("[data-style]"))) {
+        element.style.cssText = element.dataset.style ?? "";
+        element.removeAttribute("data-style");
+    }
+    root.style.cssText = screen.dataset.style ?? "";
+    root.dir = screen.dataset.dir ?? "ltr";
+    root.inert = true;
+    root.replaceChildren(title);
+    document.title = screen.dataset.caption ?? document.title;
+    /** @type {HTMLElement} */ (document.getElementById("caption")).textContent = document.title;
+
+    // The window at its size, centred and scaled to fit the screen.
+    const width = Number(screen.dataset.width);
+    const height = Number(screen.dataset.height);
+    const fit = () => {
+        const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+        root.style.transform = `translate(-50%, -50%) scale(${scale})`;
+    };
+    window.addEventListener("resize", fit);
+    fit();
+})();

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes the page with its title screen in it, in every language of the game: the window
+// the page's own builder makes from the game's form, with the controls the title screen
+// shows, kept in one template for each language. The page's first script puts the one of
+// the browser's language in the window, so that the title screen is drawn with the page,
+// before the game has loaded; the game then builds the window again and takes over.
+//   node prerender.mjs SITE-FOLDER PAGE-TEMPLATE OUTPUT
+
+import { readFileSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { installStaticDocument } from "./static_dom.mjs";
+
+const [site, template, output] = process.argv.slice(2).map((path) => resolve(path));
+installStaticDocument();
+const { Game } = await import(pathToFileURL(join(site, "bridge.js")).href);
+const { Page } = await import(pathToFileURL(join(site, "page.js")).href);
+const createQuorvel = (await import(pathToFileURL(join(site, "quorvel.mjs")).href)).default;
+const wasmBinary = readFileSync(join(site, "quorvel.wasm"));
+const languages = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
+
+/** @param {string} text */
+const attribute = (text) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;");
+
+/**
+ * The title screen in one language, as a template element.
+ * @param {string} language "en", or a language of translations/
+ */
+async function titleScreen(language) {
+    // A game of its own for each language: texts are added before the game starts.
+    const game = new Game(await createQuorvel({ wasmBinary }));
+    if (language !== "en")
+        game.addTranslations(JSON.parse(readFileSync(join(site, `translations/${language}.json`), "utf8")));
+    const form = game.start();
+    const root = /** @type {any} */ (document).createElement("div");
+    new Page(root, form);
+    const shown = root.children.filter((/** @type {any} */ element) =>
+        !element.hidden && !element.classList.contains("hidden-description"));
+    const markup = shown.map((/** @type {any} */ element) => element.outerHTML).join("");
+    const data = {
+        language, caption: form.caption, dir: root.dir, style: root.style.cssText,
+        width: String(form.window.width), height: String(form.window.height),
+    };
+    const attributes = Object.entries(data).map(([name, value]) => ` data-${name}="${attribute(value)}"`).join("");
+    return `<template${attributes}>${markup}</template>`;
+}
+
+const screens = [];
+for (const language of ["en", ...languages])
+    screens.push(await titleScreen(language));
+const page = readFileSync(template, "utf8");
+const marker = "<!-- the title screens -->";
+if (!page.includes(marker))
+    throw new Error(`${template} has no ${marker}`);
+writeFileSync(output, page.replace(marker, screens.join("\n")));
