@@ -33,10 +33,14 @@ CornerPictures cornerPictures(const char* name, qreal devicePixelRatio)
     return {QPixmap::fromImage(picture), QPixmap::fromImage(mirror)};
 }
 
+QIcon quorvelFirstIcon()
+{
+    return QIcon(QPixmap::fromImage(png(QStringLiteral(":/quorvel/icon.png"))));
+}
+
 QIcon quorvelIcon()
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(png(QStringLiteral(":/quorvel/icon.png"))));
+    QIcon icon = quorvelFirstIcon();
     // The sizes the build carries, from its one list.
     for (const int size : {QUORVEL_ICON_SIZES})
         icon.addPixmap(QPixmap::fromImage(png(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(size))));

@@ -19,3 +19,5 @@ CornerPictures cornerPictures(const char* name, qreal devicePixelRatio);
 
 // The icon at every size it is drawn at; Qt picks the one for the screen.
 QIcon quorvelIcon();
+// The icon in its first, 32-pixel bitmap alone: what the window carries until it is up.
+QIcon quorvelFirstIcon();

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QWindow>
 
 const Translatable TForm1::kWindowHint = windowDescription().hint;
@@ -57,7 +58,9 @@ void TForm1::applyWindowLook()
     const WindowDescription& window = windowDescription();
     setObjectName(QString::fromLatin1(window.name));
     setFixedSize(window.width, window.height);
-    setWindowIcon(quorvelIcon());
+    // The icon at every size waits until the window is up (showEvent): decoding its bitmaps
+    // and handing them all to the window system would hold up the first frame.
+    setWindowIcon(quorvelFirstIcon());
     setStatusTip(QString::fromStdString(platform::translateText(window.hint)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(window.colour.red, window.colour.green, window.colour.blue));
@@ -76,6 +79,8 @@ void TForm1::showEvent(QShowEvent* event)
         connect(window, &QWindow::screenChanged, this, [this] { showPicturesForScreen(); });
         m_watchingScreen = true;
         showPicturesForScreen();
+        // Once the window has been asked for (the event loop's next turn sends it on).
+        QTimer::singleShot(0, this, [this] { setWindowIcon(quorvelIcon()); });
     }
 }
 

@@ -196,6 +196,15 @@ TEST(Pictures, sharpScreensGetPicturesMadeAtTwiceAndThreeTimesTheSize)
     }
 }
 
+TEST_F(TitleScreen, theWindowHasItsIconAtOnceAndAtEverySizeOnceItIsUp)
+{
+    EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCoreApplication::processEvents();
+    const QList<QSize> sizes = form->windowIcon().availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
 TEST(Pictures, theIconIsDrawnAtEverySizeFromItsOwnBitmap)
 {
     const QIcon icon = quorvelIcon();
