@@ -42,6 +42,22 @@ function windowShown(page, mark) {
     }, mark);
 }
 
+/**
+ * The faces an element's text is drawn in, as the browser reports them.
+ * @param {import("puppeteer-core").Page} page @param {string} selector
+ * @returns {Promise<string[]>}
+ */
+async function facesOf(page, selector) {
+    const session = await page.createCDPSession();
+    await session.send("DOM.enable");
+    await session.send("CSS.enable");
+    const { root } = await session.send("DOM.getDocument");
+    const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+    const { fonts } = await session.send("CSS.getPlatformFontsForNode", { nodeId });
+    await session.detach();
+    return fonts.map((font) => `${font.familyName}${font.isCustomFont ? " (the page's)" : " (the computer's)"}`);
+}
+
 await runBrowserTest(site, async ({ url, chromium }) => {
     for (const language of ["en", ...spoken]) {
         // A context of its own: the service worker a page leaves would serve the scripts.
@@ -84,6 +100,13 @@ await runBrowserTest(site, async ({ url, chromium }) => {
             .map((element) => /** @type {HTMLElement} */ (element).dataset.control));
         if (redrawn.length)
             fail(`${language}: the game drew again ${redrawn.join(", ")}`);
+        // The script faces the desktop takes for these languages are the page's own.
+        const scriptFace = { hi: "Noto Sans Devanagari UI", bn: "Noto Sans Bengali UI", ar: "Noto Sans Arabic UI" }[language];
+        if (scriptFace) {
+            const faces = await facesOf(page, '[data-control="Start"]');
+            if (!faces.includes(`${scriptFace} (the page's)`))
+                fail(`${language}: Start is drawn in ${faces.join(", ")}, not in the page's ${scriptFace}`);
+        }
         console.log(`${language}: ${drawn.controls.length} controls drawn with the page, "${drawn.caption}", ${drawn.dir}`);
         await context.close();
     }

@@ -12,7 +12,8 @@
  * @param {HTMLElement} element @param {FontLook} font
  */
 function applyFont(element, font) {
-    element.style.fontFamily = `"${font.face}", "Quorvel Sans", sans-serif`;
+    // The language's script faces first (style.css): they draw only their script.
+    element.style.fontFamily = `var(--language-faces), "${font.face}", "Quorvel Sans", sans-serif`;
     element.style.fontSize = `${font.pixels}px`;
     element.style.fontWeight = font.bold ? "bold" : "normal";
     element.style.color = font.colour;
