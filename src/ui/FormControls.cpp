@@ -12,8 +12,8 @@
 #include "form/HelpText.h"
 #include "platform/Translation.h"
 
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QTextDocument>
 #include <QTextOption>

@@ -21,9 +21,6 @@ const createQuorvel = (await import(pathToFileURL(join(site, "quorvel.mjs")).hre
 const wasmBinary = readFileSync(join(site, "quorvel.wasm"));
 const languages = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
 
-/** @param {string} text */
-const attribute = (text) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;");
-
 /**
  * The title screen in one language, as a template element.
  * @param {string} language "en", or a language of translations/
@@ -36,15 +33,14 @@ async function titleScreen(language) {
     const form = game.start();
     const root = /** @type {any} */ (document).createElement("div");
     new Page(root, form);
-    const shown = root.children.filter((/** @type {any} */ element) =>
-        !element.hidden && !element.classList.contains("hidden-description"));
-    const markup = shown.map((/** @type {any} */ element) => element.outerHTML).join("");
-    const data = {
+    const screen = /** @type {any} */ (document).createElement("template");
+    Object.assign(screen.dataset, {
         language, caption: form.caption, dir: root.dir, style: root.style.cssText,
-        width: String(form.window.width), height: String(form.window.height),
-    };
-    const attributes = Object.entries(data).map(([name, value]) => ` data-${name}="${attribute(value)}"`).join("");
-    return `<template${attributes}>${markup}</template>`;
+        width: form.window.width, height: form.window.height,
+    });
+    screen.append(...root.children.filter((/** @type {any} */ element) =>
+        !element.hidden && !element.classList.contains("hidden-description")));
+    return screen.outerHTML;
 }
 
 const screens = [];

@@ -238,7 +238,6 @@ export class StaticInputElement extends StaticElement {}
 /** Makes the document and the element classes the window builder uses global. */
 export function installStaticDocument() {
     const globals = /** @type {any} */ (globalThis);
-    globals.HTMLElement = StaticElement;
     globals.HTMLButtonElement = StaticButtonElement;
     globals.HTMLInputElement = StaticInputElement;
     globals.document = {

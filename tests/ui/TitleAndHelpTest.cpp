@@ -18,6 +18,8 @@ using Names = std::set<std::string>;
 const Names kTitleControls{"Image1", "Image2", "Label1", "Label2", "OmbLine", "Start", "HlpBtn", "Quit"};
 const Names kHelpControls{"Image1", "Image2", "Memo1", "ClsHlp"};
 const Names kNameControls{"Image1", "Image2", "Label3", "Label4", "Label5"};
+// The sizes the window's icon is drawn at.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 class TitleScreen : public FormFixture {};
 
@@ -135,16 +137,15 @@ std::set<std::string> mappedFontFiles()
     if (!maps.open(QIODevice::ReadOnly))
         return files;
     for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QByteArray path = line.mid(line.indexOf('/'));
-        if (line.contains('/') && path.startsWith("/") && path.contains("/fonts/"))
-            files.insert(path.toStdString());
+        const qsizetype path = line.indexOf('/');
+        if (path >= 0 && line.indexOf("/fonts/", path) >= 0)
+            files.insert(line.mid(path).toStdString());
     }
     return files;
 }
 
-// Made and drawn, the title screen opens the files of the faces it shows and no other:
-// not the platform's default face, in which a text control lays out its empty text as it
-// is made, nor whatever fontconfig offers for a face of the game that is not installed.
+// Made and drawn, the title screen opens the files of the faces it shows and no other: not
+// the platform's default face, in which a text control lays out its empty text as it is made.
 class TitleScreenFaces : public FormFixture {
 public:
     void SetUp() override
@@ -201,14 +202,14 @@ TEST_F(TitleScreen, theWindowHasItsIconAtOnceAndAtEverySizeOnceItIsUp)
     EXPECT_TRUE(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     QCoreApplication::processEvents();
     const QList<QSize> sizes = form->windowIcon().availableSizes();
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : kIconSizes)
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 TEST(Pictures, theIconIsDrawnAtEverySizeFromItsOwnBitmap)
 {
     const QIcon icon = quorvelIcon();
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : kIconSizes)
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
 }
 

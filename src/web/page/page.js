@@ -168,8 +168,6 @@ export class Page {
     constructor(root, form) {
         this.form = form;
         this.root = root;
-        /** @type {HTMLElement[]} */
-        this.elements = [];
         const window = form.window;
         rightEdge = window.rightToLeft ? window.width : 0;
         root.dir = window.rightToLeft ? "rtl" : "ltr";
@@ -223,6 +221,7 @@ export class Page {
         const drawn = new Map();
         for (const element of /** @type {HTMLElement[]} */ ([...root.children]))
             drawn.set(element.dataset.control ?? "", element);
+        /** @type {HTMLElement[]} */
         this.elements = made.map((element, id) => takeOver(drawn.get(form.controls[id].name), element));
         for (const element of drawn.values()) {
             if (!this.elements.includes(element))
