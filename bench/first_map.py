@@ -55,7 +55,7 @@ def main():
         peak = next(line.split()[1] for line in status if line.startswith("VmHWM:"))
     program.kill()
     program.wait()
-    print(f"{round((mapped - start) * 1000)} {peak}")
+    print(f"{(mapped - start) * 1000:.1f} {peak}")
 
 
 if __name__ == "__main__":

@@ -18,7 +18,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 
 int main(int argc, char** argv)
 {
@@ -31,28 +30,26 @@ int main(int argc, char** argv)
     platform::installTranslations(application);
 
     PrintingGame game(application, argv[1]);
-    const FormControls& controls = game.controls;
     TForm1& form = game.form;
     QApplication::processEvents();
 
-    QTest::mouseClick(controls.Start, Qt::LeftButton);
+    game.click("Start");
     QTest::keyClicks(&form, QStringLiteral("ann lee\r"));
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             controls.CheckBox1, controls.SubBtn, controls.RadioButton4, controls.NumBtn, controls.CheckBox5})
-        QTest::mouseClick(button, Qt::LeftButton);
+    for (const char* button : {"CheckBox1", "SubBtn", "RadioButton4", "NumBtn", "CheckBox5"})
+        game.click(button);
     QApplication::processEvents();
 
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(controls.TimeBtn, Qt::LeftButton);
-    QApplication::processEvents(); // the question screen painted
+    game.click("TimeBtn");
+    QApplication::processEvents(); // the question screen made and painted
     const double toQuestion = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
     QTest::keyClicks(&form, QStringLiteral("1\r"));
     QTest::keyClick(&form, Qt::Key_Escape);
     QApplication::processEvents();
     timer.restart();
-    QTest::mouseClick(controls.PrtBtn, Qt::LeftButton);
+    game.click("PrtBtn");
     const double toPrint = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
     std::printf("%.2f %.2f\n", toQuestion, toPrint);

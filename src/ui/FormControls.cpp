@@ -233,29 +233,106 @@ QWidget* TForm1::createControl(const ControlDescription& described)
     return made;
 }
 
-void TForm1::createControls()
+namespace {
+
+// The screen a control is made with: its own, or the title screen for those that every
+// screen shows and for the components, which are there from the start.
+Screen screenMadeWith(const ControlDescription& control)
 {
-    for (const ControlDescription& control : formControls())
-        m_widgets[static_cast<std::size_t>(control.id)] = createControl(control);
-    bindNames([this](ControlId id) { return widget(id); });
-    showPicturesForScreen();
-    for (const Screen screen : kAllScreens) {
-        for (const ControlId control : ::screenControls(screen))
-            m_screenWidgets[static_cast<std::size_t>(screen)].push_back(widget(control));
-        // A default button draws the platform's default frame.
-        if (const auto defaultButton = screenDescription(screen).defaultButton)
-            static_cast<QPushButton*>(widget(*defaultButton))->setDefault(true);
+    return control.shown.on == Shown::On::OneScreen ? control.shown.screen : Screen::Title;
+}
+
+} // namespace
+
+void TForm1::createStartControls()
+{
+    createScreenControls(Screen::Title);
+    // The title screen shows with the window.
+    for (const ControlDescription& control : formControls()) {
+        if (QWidget* made = madeWidget(control.id); made && showsAtStart(control))
+            made->show();
     }
+}
+
+void TForm1::createScreenControls(Screen screen)
+{
+    const auto at = static_cast<std::size_t>(screen);
+    if (m_screenMade[at])
+        return;
+    m_screenMade[at] = true;
+    for (const ControlDescription& control : formControls()) {
+        if (screenMadeWith(control) != screen)
+            continue;
+        QWidget* widget = createControl(control);
+        m_widgets[static_cast<std::size_t>(control.id)] = widget;
+        if (widget)
+            fitIn(control.id, widget);
+    }
+    for (const ControlId control : ::screenControls(screen))
+        m_screenWidgets[at].push_back(madeWidget(control));
+    // A default button draws the platform's default frame.
+    if (const auto defaultButton = screenDescription(screen).defaultButton)
+        static_cast<QPushButton*>(madeWidget(*defaultButton))->setDefault(true);
     chainTabOrder();
+    bindNames([this](ControlId id) { return madeWidget(id); });
+}
+
+void TForm1::createEveryControl()
+{
+    for (const Screen screen : kAllScreens)
+        createScreenControls(screen);
+}
+
+QWidget* TForm1::widget(ControlId control)
+{
+    if (QWidget* made = madeWidget(control))
+        return made;
+    createScreenControls(screenMadeWith(controlDescription(control)));
+    return madeWidget(control);
+}
+
+const FormControls& TForm1::controls() const
+{
+    // Making the controls not yet needed changes nothing anybody sees: they are made hidden.
+    const_cast<TForm1*>(this)->createEveryControl();
+    return *this;
+}
+
+const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
+{
+    const_cast<TForm1*>(this)->createScreenControls(screen);
+    return m_screenWidgets.at(static_cast<std::size_t>(screen));
+}
+
+void TForm1::fitIn(ControlId id, QWidget* made)
+{
+    // Made hidden: its screen shows it when the game says so. (A child made after its window
+    // is shown stays hidden anyway; one made before would show with it.)
+    made->hide();
+    // Later controls of the form lie above earlier ones, whenever each was made.
+    for (std::size_t above = static_cast<std::size_t>(id) + 1; above < m_widgets.size(); ++above) {
+        if (m_widgets[above]) {
+            made->stackUnder(m_widgets[above]);
+            break;
+        }
+    }
+    // Keys are routed in one place, whichever control holds the focus.
+    made->installEventFilter(this);
+    for (QWidget* part : made->findChildren<QWidget*>())
+        part->installEventFilter(this);
+    bindEvents(id, made);
 }
 
 void TForm1::chainTabOrder()
 {
     QWidget* previous = nullptr;
     for (const ControlId control : tabOrder()) {
+        QWidget* next = madeWidget(control);
+        if (!next)
+            continue;
         if (previous)
-            QWidget::setTabOrder(previous, widget(control));
-        previous = widget(control);
+            QWidget::setTabOrder(previous, next);
+        previous = next;
     }
 }
 

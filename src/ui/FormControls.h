@@ -13,8 +13,9 @@
 #include <functional>
 
 // Every control and component of the window, by name, screen by screen, as the Qt widget
-// that draws it. The window creates all of them at once from the form and owns them; tests
-// reach them through TForm1::controls().
+// that draws it. The window makes them from the form, each screen's when it is first needed,
+// and owns them; a name stays null until then. Tests reach them through TForm1::controls(),
+// which makes them all.
 struct FormControls {
     // Gives each name the widget made for its control.
     void bindNames(const std::function<QWidget*(ControlId)>& widget);

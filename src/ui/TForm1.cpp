@@ -30,21 +30,14 @@ TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
 {
     setLayoutDirection(m_writing.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     applyWindowLook();
-    createControls();
-    m_shell = std::make_unique<GameShell>(session, m_services.clock, platform::characterStarts,
-                                          platform::translateText, static_cast<EffectSink&>(*this));
-    for (const ControlDescription& control : formControls()) {
-        if (QWidget* made = widget(control.id); made && !showsAtStart(control))
-            made->hide();
-    }
-    setCaption(m_shell->caption());
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    bindEvents();
-
     // Keys are routed in one place, whichever control holds the focus.
     installEventFilter(this);
-    for (QWidget* control : findChildren<QWidget*>())
-        control->installEventFilter(this);
+    createStartControls();
+    Alarm1->OnAlarm = [this](TAlarm*, Text) { handle(event::AlarmRang{}); };
+    m_shell = std::make_unique<GameShell>(session, m_services.clock, platform::characterStarts,
+                                          platform::translateText, static_cast<EffectSink&>(*this));
+    setCaption(m_shell->caption());
+    setAttribute(Qt::WA_InputMethodEnabled, false);
 
     Start->setFocus();
     // The opening caption is spoken with the window; the announcer starts after it.
@@ -90,21 +83,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     handle(event::WindowClosed{});
 }
 
-void TForm1::bindEvents()
+void TForm1::bindEvents(ControlId id, QWidget* made)
 {
-    for (const ControlDescription& control : formControls()) {
-        auto* button = qobject_cast<QAbstractButton*>(widget(control.id));
-        if (!button)
-            continue;
-        const ControlId id = control.id;
-        // A check box or radio button reports its change before its click, as the platform does.
-        if (button->isCheckable())
-            connect(button, &QAbstractButton::toggled, this, [this, id](bool checked) { handle(event::Changed{id, checked}); });
-        connect(button, &QAbstractButton::clicked, this, [this, id] { handle(event::Click{id}); });
+    if (id == ControlId::ONum) {
+        connect(static_cast<QLineEdit*>(made), &QLineEdit::textEdited, this,
+                [this](const QString& text) { handle(event::Edited{ControlId::ONum, text.toStdString()}); });
     }
-    connect(ONum, &QLineEdit::textEdited, this,
-            [this](const QString& text) { handle(event::Edited{ControlId::ONum, text.toStdString()}); });
-    Alarm1->OnAlarm = [this](TAlarm*, Text) { handle(event::AlarmRang{}); };
+    auto* button = qobject_cast<QAbstractButton*>(made);
+    if (!button)
+        return;
+    // A check box or radio button reports its change before its click, as the platform does.
+    if (button->isCheckable())
+        connect(button, &QAbstractButton::toggled, this, [this, id](bool checked) { handle(event::Changed{id, checked}); });
+    connect(button, &QAbstractButton::clicked, this, [this, id] { handle(event::Click{id}); });
 }
 
 std::optional<ControlId> TForm1::controlOf(const QWidget* control) const
@@ -114,11 +105,6 @@ std::optional<ControlId> TForm1::controlOf(const QWidget* control) const
             return static_cast<ControlId>(i);
     }
     return std::nullopt;
-}
-
-const std::vector<QWidget*>& TForm1::screenControls(Screen screen) const
-{
-    return m_screenWidgets.at(static_cast<std::size_t>(screen));
 }
 
 namespace {
@@ -208,7 +194,11 @@ void TForm1::apply(const Effect& effect)
 {
     std::visit(Overloaded{
                    [this](const effect::Show& show) { widget(show.control)->show(); },
-                   [this](const effect::Hide& hide) { hideControl(widget(hide.control)); },
+                   [this](const effect::Hide& hide) {
+                       // A control not made yet has never shown.
+                       if (QWidget* made = madeWidget(hide.control))
+                           hideControl(made);
+                   },
                    [this](const effect::WindowCaption& caption) { setCaption(caption.caption); },
                    [this](const effect::Caption& caption) {
                        static_cast<TLabel*>(widget(caption.control))->setCaption(caption.caption);

@@ -10,6 +10,10 @@
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 
@@ -20,7 +24,7 @@ struct PrintingGame {
     PrintingGame(QuorvelApplication& application, const std::string& folder)
         : session(sessionIn(folder)),
           form(session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString, tickers.maker()}),
-          controls(form.controls()), application(application)
+          application(application)
     {
         application.setErrorBoxes(&boxes);
         form.show();
@@ -29,6 +33,20 @@ struct PrintingGame {
     ~PrintingGame() { application.setErrorBoxes(nullptr); }
     PrintingGame(const PrintingGame&) = delete;
     PrintingGame& operator=(const PrintingGame&) = delete;
+
+    // A control by its name, found among those the window has made, as a player finds it on
+    // the screen: asking for it does not make the screens not yet shown.
+    template <class Control = QWidget>
+    Control* control(const char* name) const
+    {
+        auto* found = form.findChild<Control*>(QString::fromLatin1(name));
+        if (!found) {
+            std::fprintf(stderr, "the window has no %s now\n", name);
+            std::exit(3);
+        }
+        return found;
+    }
+    void click(const char* name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     static TSessionState sessionIn(const std::string& folder)
     {
@@ -46,6 +64,5 @@ struct PrintingGame {
     ManualTickers tickers;
     platform::DefaultPrinter printer;
     TForm1 form;
-    const FormControls& controls;
     QuorvelApplication& application;
 };

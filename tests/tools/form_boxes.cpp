@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Test helper: opens the desktop window (offscreen) and prints the box of each of its
-// controls as it stands on the title screen, one "NAME X Y WIDTH HEIGHT" a line, so that
+// controls as it stands on the title screen (those of the other screens made too), one "NAME X Y WIDTH HEIGHT" a line, so that
 // another window made from the same form can be compared with it.
 #include "app/QuorvelApplication.h"
 #include "app/StartUp.h"
@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     RecordingPrinter printer;
     TForm1 form(session, {clock, boxes, beeper, exit, printer, &platform::WritePrivateProfileString, tickers.maker()});
     form.show();
+    form.controls(); // every control, those of the screens not yet shown too
     for (const ControlDescription& control : formControls()) {
         const auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control.name));
         if (!widget)

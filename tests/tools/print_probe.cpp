@@ -43,23 +43,20 @@ int main(int argc, char** argv)
     installFontSubstitutes();
 
     PrintingGame game(application, argv[1]);
-    const FormControls& controls = game.controls;
     TForm1& form = game.form;
     TSessionState& session = game.session;
     SteppedClock& clock = game.clock;
 
-    QTest::mouseClick(controls.Start, Qt::LeftButton);
+    game.click("Start");
     QTest::keyClicks(&form, QStringLiteral("ann lee\r"));
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             controls.CheckBox1, controls.CheckBox4, controls.SubBtn, controls.RadioButton4, controls.NumBtn,
-             controls.CheckBox5})
-        QTest::mouseClick(button, Qt::LeftButton);
+    for (const char* button : {"CheckBox1", "CheckBox4", "SubBtn", "RadioButton4", "NumBtn", "CheckBox5"})
+        game.click(button);
 
     // Right, wrong, right, right, and the fifth left to time out: 3 of 5, "D-".
     const Subject operators[] = {Subject::Division, Subject::Addition, Subject::Division, Subject::Addition,
                                  Subject::Addition};
     clock.now = readingFor(operators[0], 0);
-    QTest::mouseClick(controls.TimeBtn, Qt::LeftButton);
+    game.click("TimeBtn");
     for (int n = 1; n <= 4; ++n) {
         const int right = expectedResult(questionIn(session));
         clock.now = readingFor(operators[n], 1000 * n);
@@ -67,7 +64,7 @@ int main(int argc, char** argv)
     }
     for (int second = 0; second < 5; ++second) {
         clock.advance(1);
-        game.tickers.of(controls.Alarm1).tick();
+        game.tickers.of(game.control<TAlarm>("Alarm1")).tick();
     }
     QTest::keyClick(&form, Qt::Key_Escape);
     for (int n = 1; n < session.QuestionNo; ++n)
@@ -75,7 +72,7 @@ int main(int argc, char** argv)
     game.boxes.shown.clear();
 
     // A real click, so that an error reaches the application's default error box.
-    QTest::mouseClick(controls.PrtBtn, Qt::LeftButton);
+    game.click("PrtBtn");
 
     std::printf("screen=%s\n", form.currentScreen() == Screen::Closing ? "closing"
                                : form.currentScreen() == Screen::Results ? "results" : "other");
