@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Run once the page is read, before the game's scripts and the page's first frame: chooses the player's language, puts the
-// title screen written into the page for it in the window, and fits the window to the
-// screen. So the title screen is drawn with the page; the game, once loaded, builds the
-// window again from its form and takes over. Until then the window takes no input.
+// Run once the page is read, before the page's first frame: chooses the player's language,
+// puts the title screen written into the page for it in the window, and fits the window to
+// the screen. So the title screen is drawn with the page; the game, asked for once that frame
+// is drawn, builds the window again from its form and takes over. Until then the window
+// takes no input.
 
 /**
  * The first of the browser's languages that the game speaks ("de-AT" finds "de", "pt"
@@ -25,6 +26,33 @@ function chooseLanguage(wanted, spoken) {
     }
     return null;
 }
+
+/**
+ * Asks for the game's scripts and its module, all at once. Asked for with the page, they
+ * would be fetched and compiled while the browser lays out and draws the title screen, and
+ * hold up its first frame.
+ */
+function loadGame() {
+    const preload = (/** @type {string} */ rel, /** @type {string} */ href, /** @type {Record<string, string>} */ more = {}) => {
+        const link = document.createElement("link");
+        Object.assign(link, { rel, href, ...more });
+        document.head.append(link);
+    };
+    for (const module of ["bridge.js", "page.js", "sounds.js", "quorvel.mjs"])
+        preload("modulepreload", module);
+    preload("preload", "quorvel.wasm", { as: "fetch", type: "application/wasm", crossOrigin: "anonymous" });
+    const main = document.createElement("script");
+    main.type = "module";
+    main.src = "main.js";
+    document.head.append(main);
+}
+
+// Once the frame the title screen is drawn in has been made; at once in a tab not shown,
+// which makes no frames.
+if (document.visibilityState === "visible")
+    requestAnimationFrame(() => setTimeout(loadGame, 0));
+else
+    setTimeout(loadGame, 0);
 
 (() => {
     const root = /** @type {HTMLElement} */ (document.getElementById("window"));

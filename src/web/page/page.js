@@ -12,8 +12,9 @@
  * @param {HTMLElement} element @param {FontLook} font
  */
 function applyFont(element, font) {
-    // The language's script faces first (style.css): they draw only their script.
-    element.style.fontFamily = `var(--language-faces), "${font.face}", "Quorvel Sans", sans-serif`;
+    // The language's script faces first (style.css): they draw only their script. The page's
+    // face for each of the game's goes by a name of the page's own (style.css).
+    element.style.fontFamily = `var(--language-faces), "Quorvel ${font.face}", "Quorvel Sans", sans-serif`;
     element.style.fontSize = `${font.pixels}px`;
     element.style.fontWeight = font.bold ? "bold" : "normal";
     element.style.color = font.colour;
