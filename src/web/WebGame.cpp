@@ -5,6 +5,7 @@
 // functions below. Each event function returns the effects it caused as JSON (PageJson.h);
 // the text stays valid until the next call. The page sets the clock before every call.
 
+#include "core/ClockLayout.h"
 #include "core/DeadlineWatch.h"
 #include "PageJson.h"
 #include "core/Utf8.h"
@@ -14,9 +15,11 @@
 
 #include <vector>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -32,6 +35,30 @@ public:
     ClockReading utcTime() const override { return utc; }
     long long monotonicMs() const override { return monotonic; }
 };
+
+// A time format's parts as the page writes them: each part a letter for its kind (h, m, s,
+// a for the day period, l a literal, z anything else), 1 where it shows a letter or a
+// bracket and 0 where not, and its text; the parts separated by U+001E.
+std::vector<ClockPiece> clockPiecesOf(std::string_view written)
+{
+    std::vector<ClockPiece> pieces;
+    std::size_t at = 0;
+    while (at < written.size()) {
+        const std::size_t end = std::min(written.find('\x1e', at), written.size());
+        const std::string_view part = written.substr(at, end - at);
+        at = end + 1;
+        if (part.size() < 2)
+            continue;
+        const ClockField field = part[0] == 'h'   ? ClockField::Hour
+                                 : part[0] == 'm' ? ClockField::Minute
+                                 : part[0] == 's' ? ClockField::Second
+                                 : part[0] == 'a' ? ClockField::DayPeriod
+                                 : part[0] == 'l' ? ClockField::Literal
+                                                  : ClockField::Dropped;
+        pieces.push_back({field, validUtf8(part.substr(2)), part[1] == '1'});
+    }
+    return pieces;
+}
 
 // Keeps the effects for the page, and the alarm's deadline for the ticks.
 class PageSink final : public EffectSink {
@@ -199,10 +226,12 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_tick()
     return reply.c_str();
 }
 
-// A text of the browser's (the clock) in the digits of the player's language.
-EMSCRIPTEN_KEEPALIVE const char* quorvel_written(const char* text)
+// The status line's clock, laid out as the desktop lays it out, from the browser's long and
+// short time formats taken apart, in the digits of the player's language.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_clock(const char* longFormat, const char* shortFormat)
 {
-    reply = withDigits(text, writingOf(translated));
+    reply = withDigits(joinedText(clockLayout(clockPiecesOf(longFormat), clockPiecesOf(shortFormat))),
+                       writingOf(translated));
     return reply.c_str();
 }
 

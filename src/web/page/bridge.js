@@ -77,8 +77,16 @@ export class Game {
     windowClosed() { return this.event("quorvel_window_closed", [], []); }
     /** @returns {Reply} a look at the clock for the alarm */
     tick() { return this.event("quorvel_tick", [], []); }
-    /** @param {string} text @returns {string} the text in the digits of the player's language */
-    written(text) { return this.call("quorvel_written", ["string"], [text]); }
+    /**
+     * The status line's clock, laid out by the game as on the desktop, in the digits of the
+     * player's language.
+     * @param {string} longFormat @param {string} shortFormat the browser's time formats taken
+     *     apart (main.js)
+     * @returns {string}
+     */
+    clock(longFormat, shortFormat) {
+        return this.call("quorvel_clock", ["string", "string"], [longFormat, shortFormat]);
+    }
 
     /**
      * @param {string} name @param {string[]} types @param {any[]} values

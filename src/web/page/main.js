@@ -38,6 +38,22 @@ async function chosenLanguagesTexts() {
     return (await fetch(`translations/${language}.json`)).json();
 }
 
+/**
+ * A time format's parts as the game takes them (WebGame.cpp): each one's kind, whether it
+ * shows a letter or a bracket, and its text. A day period is written in capitals, as the
+ * desktop writes it.
+ * @param {Intl.DateTimeFormatPart[]} parts
+ * @returns {string}
+ */
+function takenApart(parts) {
+    /** @type {Record<string, string>} */
+    const kinds = { hour: "h", minute: "m", second: "s", dayPeriod: "a", literal: "l" };
+    return parts.map(({ type, value }) => {
+        const text = type === "dayPeriod" ? value.toLocaleUpperCase() : value;
+        return `${kinds[type] ?? "z"}${/[\p{L}()[\]]/u.test(text) ? "1" : "0"}${text.replaceAll("\u001e", "")}`;
+    }).join("\u001e");
+}
+
 async function main() {
     const [game, texts] = await Promise.all([Game.load(), chosenLanguagesTexts()]);
     if (texts)
@@ -285,11 +301,18 @@ async function main() {
 
     // The clock: the status line's panel, and a look for the alarm once a second and as soon
     // as the page is seen again (a hidden tab's timers run late).
+    /** @type {Intl.DateTimeFormat[]} */
+    let timeFormats = [];
     const showClock = () => {
+        // The browser's long and short time formats in its language, made once (making them
+        // is slow), taken apart; the game lays out the clock from them.
+        if (!timeFormats.length) {
+            timeFormats = ["long", "short"].map((timeStyle) => new Intl.DateTimeFormat(undefined, {
+                timeStyle: /** @type {"long"|"short"} */ (timeStyle), numberingSystem: "latn" }));
+        }
         const now = new Date();
-        // The time of day alone, in the browser's language, as the desktop's clock shows it.
-        page.clock.textContent =
-            game.written(now.toLocaleTimeString(undefined, { hour: "numeric", minute: "2-digit", second: "2-digit" }));
+        const [longFormat, shortFormat] = timeFormats.map((format) => takenApart(format.formatToParts(now)));
+        page.clock.textContent = game.clock(longFormat, shortFormat);
     };
     const tick = () => {
         showClock();

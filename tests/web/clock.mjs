@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's clock in every language of the game, in a browser of that language, shows what
+// the desktop's clock shows in that locale (a probe of the Qt status line): the time of day
+// alone, laid out by the same rules, in the language's digits, before noon and after.
+//   node clock.mjs SITE-FOLDER CLOCK-TEXTS-PROGRAM
+
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { waitFor, fail, runBrowserTest } from "./harness.mjs";
+
+const [site, probe] = process.argv.slice(2).map((path) => resolve(path));
+const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
+const times = [[9, 5, 7], [21, 45, 30]];
+const written = times.map((time) => time.map((n) => String(n).padStart(2, "0")).join(":"));
+
+/** The desktop's clock at each of the times, in a locale and its language. @param {string} locale */
+function desktopClock(locale) {
+    const env = { ...process.env, LANG: `${locale}.UTF-8`, LANGUAGE: "", LC_ALL: "", LC_TIME: "", LC_MESSAGES: "", TZ: "UTC" };
+    return execFileSync(probe, written, { encoding: "utf8", env, stdio: ["ignore", "pipe", "ignore"] }).split("\n").slice(0, times.length);
+}
+
+await runBrowserTest(site, async ({ url, chromium }) => {
+    const mismatches = [];
+    for (const language of ["en", ...spoken]) {
+        const tag = language.replace("_", "-");
+        const context = await chromium.createBrowserContext();
+        const page = await context.newPage();
+        const session = await page.createCDPSession();
+        await session.send("Emulation.setLocaleOverride", { locale: tag });
+        await session.send("Emulation.setTimezoneOverride", { timezoneId: "UTC" });
+        // The browser asks for the language; the time of day is the test's.
+        await page.evaluateOnNewDocument((/** @type {string} */ wanted) => {
+            Object.defineProperty(navigator, "languages", { get: () => [wanted] });
+            const RealDate = Date;
+            let now = RealDate.now();
+            // @ts-ignore the test's handle on the page's clock
+            window.setNow = (/** @type {number} */ ms) => { now = ms; };
+            class HeldDate extends RealDate {
+                /** @param {any[]} args */
+                constructor(...args) {
+                    // @ts-ignore
+                    if (args.length) super(...args); else super(now);
+                }
+                static now() { return now; }
+            }
+            // @ts-ignore
+            window.Date = HeldDate;
+        }, tag);
+        await page.goto(url);
+        await waitFor("the page to be ready", () => page.$("body[data-ready]"));
+        const expected = desktopClock(language === "en" ? "en_US" : language);
+        for (let i = 0; i < times.length; ++i) {
+            const [hour, minute, second] = times[i];
+            await page.evaluate((/** @type {number} */ ms) => /** @type {any} */ (window).setNow(ms), Date.UTC(2026, 11, 15, hour, minute, second));
+            // The clock looks again once a second: it shows the desktop's text within a few.
+            const clock = () => page.$eval(".statusline .clock", (panel) => panel.textContent ?? "");
+            const shown = await waitFor(`the desktop's clock "${expected[i]}"`, async () => (await clock()) === expected[i], 4)
+                .then(() => expected[i], clock);
+            if (shown !== expected[i])
+                mismatches.push(`${language} at ${written[i]}: the page shows "${shown}", the desktop "${expected[i]}"`);
+        }
+        console.log(`${language}: ${expected.join(", ")}`);
+        await context.close();
+    }
+    if (mismatches.length)
+        fail(mismatches.join("\n"));
+});
