@@ -225,7 +225,12 @@ hint_picture() {
 }
 
 GAME_DIR="$WL/game"
-(cd "$WL/game" && exec "${as_user[@]}" "${user_env[@]}" QT_QPA_PLATFORM=wayland CUPS_SERVER="$CUPS_SERVER" \
+# Under the sanitizers the game draws without the system's GL driver: Qt's Wayland plugin
+# would load it through EGL, although the window draws into shared memory, and the driver's
+# own allocations, reported once it is unloaded at the end, name no library to suppress.
+game_env=()
+[[ -n "${ASAN_OPTIONS:-}" ]] && game_env+=(__EGL_VENDOR_LIBRARY_DIRS=/nonexistent)
+(cd "$WL/game" && exec "${as_user[@]}" "${user_env[@]}" "${game_env[@]}" QT_QPA_PLATFORM=wayland CUPS_SERVER="$CUPS_SERVER" \
     LANGUAGE= LC_MESSAGES=C "${CLOCK_ENV[@]}" ./quorvel >"$E2E_TMP/game.log" 2>&1) &
 GAME_PID=$!
 wait_caption "Velquist Presents:"
