@@ -65,8 +65,8 @@ public:
         return names;
     }
 
-    // From the title screen to the first question, each control found on its screen.
-    void startQuizByName()
+    // From the title screen to the time screen, each control found on its screen.
+    void toTimeScreenByName()
     {
         clickNamed("Start");
         type("ann\r");
@@ -74,6 +74,12 @@ public:
         clickNamed("SubBtn");
         clickNamed("RadioButton1");
         clickNamed("NumBtn");
+    }
+
+    // ... and on to the first question.
+    void startQuizByName()
+    {
+        toTimeScreenByName();
         clickNamed("CheckBox5");
         clickNamed("TimeBtn");
     }
@@ -165,12 +171,7 @@ TEST_F(ScreensMadeWhenNeeded, aScreenMadeLateLiesInTheFormsOrderUnderThePictures
 
 TEST_F(ScreensMadeWhenNeeded, tabRunsThroughAScreenMadeLateInTheFormsOrder)
 {
-    clickNamed("Start");
-    type("ann\r");
-    clickNamed("CheckBox1");
-    clickNamed("SubBtn");
-    clickNamed("RadioButton1");
-    clickNamed("NumBtn");
+    toTimeScreenByName();
     named("CheckBox5")->setFocus(Qt::TabFocusReason);
     std::vector<std::string> order;
     for (int i = 0; i < 7; ++i)
