@@ -12,7 +12,7 @@ import { cpSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
-import { browser, serve, temporaryFolder } from "../../tests/web/harness.mjs";
+import { browser, newContext, serve, temporaryFolder } from "../../tests/web/harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(here, "../../build/web/site");
@@ -31,7 +31,7 @@ const chromium = await browser();
  * @param {string} address
  */
 async function timeToDrawn(address) {
-    const context = await chromium.createBrowserContext();
+    const context = await newContext(chromium);
     const page = await context.newPage();
     await page.setCacheEnabled(false);
     await page.goto(address);

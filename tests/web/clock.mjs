@@ -9,7 +9,7 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { newContext, waitFor, fail, runBrowserTest } from "./harness.mjs";
 
 const [site, probe] = process.argv.slice(2).map((path) => resolve(path));
 const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
@@ -26,7 +26,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     const mismatches = [];
     for (const language of ["en", ...spoken]) {
         const tag = language.replace("_", "-");
-        const context = await chromium.createBrowserContext();
+        const context = await newContext(chromium);
         const page = await context.newPage();
         const session = await page.createCDPSession();
         await session.send("Emulation.setLocaleOverride", { locale: tag });

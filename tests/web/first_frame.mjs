@@ -9,7 +9,7 @@
 
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { fail, runBrowserTest, waitFor } from "./harness.mjs";
+import { fail, newContext, runBrowserTest, waitFor } from "./harness.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
@@ -61,7 +61,7 @@ async function facesOf(page, selector) {
 await runBrowserTest(site, async ({ url, chromium }) => {
     for (const language of ["en", ...spoken]) {
         // A context of its own: the service worker a page leaves would serve the scripts.
-        const context = await chromium.createBrowserContext();
+        const context = await newContext(chromium);
         const page = await context.newPage();
         await page.evaluateOnNewDocument((wanted) => {
             Object.defineProperty(navigator, "languages", { get: () => [wanted] });
@@ -101,7 +101,10 @@ await runBrowserTest(site, async ({ url, chromium }) => {
         if (redrawn.length)
             fail(`${language}: the game drew again ${redrawn.join(", ")}`);
         // The script faces the desktop takes for these languages are the page's own.
-        const scriptFace = { hi: "Noto Sans Devanagari UI", bn: "Noto Sans Bengali UI", ar: "Noto Sans Arabic UI" }[language];
+        const scriptFace = {
+            hi: "Noto Sans Devanagari UI", bn: "Noto Sans Bengali UI", ar: "Noto Sans Arabic UI",
+            zh_CN: "WenQuanYi Micro Hei", ko: "WenQuanYi Micro Hei", ja: "IPAPGothic",
+        }[language];
         if (scriptFace) {
             const faces = await facesOf(page, '[data-control="Start"]');
             if (!faces.includes(`${scriptFace} (the page's)`))

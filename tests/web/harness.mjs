@@ -56,6 +56,23 @@ export async function browser() {
     });
 }
 
+/**
+ * A browser context of its own (its own cache and service worker). Chromium at times answers
+ * the request for one made just after another was closed with "Session with given id not
+ * found"; asked again, it makes it.
+ * @param {import("puppeteer-core").Browser} chromium
+ */
+export async function newContext(chromium) {
+    for (let attempt = 1; ; ++attempt) {
+        try {
+            return await chromium.createBrowserContext();
+        } catch (error) {
+            if (attempt === 3 || !String(error).includes("Session with given id not found"))
+                throw error;
+        }
+    }
+}
+
 /** A folder of the test's own, removed when the process ends. */
 export function temporaryFolder() {
     const folder = mkdtempSync(join(tmpdir(), "quorvel-web."));
