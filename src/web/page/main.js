@@ -180,14 +180,28 @@ async function main() {
         dialog.showModal();
         ok.focus();
     }
-    dialog.addEventListener("close", () => {
+    // The box closes at once, the game told and the focus back on the window, as its OK is
+    // pressed or Escape closes it: the dialog's own "close" event comes a moment later, when
+    // a key typed straight after would already have gone to the wrong place.
+    const closeBox = () => {
         if (!boxOpen)
             return;
         boxOpen = false;
+        if (dialog.open)
+            dialog.close();
         root.focus();
         pass(() => game.boxClosed());
         takeText();
+    };
+    /** @type {HTMLFormElement} */ (dialog.querySelector("form")).addEventListener("submit", (event) => {
+        event.preventDefault();
+        closeBox();
     });
+    dialog.addEventListener("cancel", (event) => {
+        event.preventDefault();
+        closeBox();
+    });
+    dialog.addEventListener("close", closeBox);
 
     /**
      * What a screen reader is told. An event's announcements are heard together (an
