@@ -16,12 +16,6 @@ bool isBlank(char32_t c)
            || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool isOnlyBlanks(const Text& text)
-{
-    const std::u32string characters = codePointsOf(text);
-    return std::all_of(characters.begin(), characters.end(), isBlank);
-}
-
 Text trimmed(const Text& text)
 {
     const std::u32string characters = codePointsOf(text);
@@ -46,8 +40,10 @@ Text plainSeparator(const std::vector<ClockPiece>& shortFormat)
     for (std::size_t i = 0; i + 2 < shortFormat.size(); ++i) {
         const ClockPiece& between = shortFormat[i + 1];
         if (shortFormat[i].field == ClockField::Hour && between.field == ClockField::Literal
-            && shortFormat[i + 2].field == ClockField::Minute && !between.showsLetters && !isOnlyBlanks(between.text))
-            return trimmed(between.text);
+            && shortFormat[i + 2].field == ClockField::Minute && !between.showsLetters) {
+            if (Text separator = trimmed(between.text); !separator.empty())
+                return separator;
+        }
     }
     return ":";
 }
@@ -81,7 +77,7 @@ std::vector<ClockPiece> clockLayout(const std::vector<ClockPiece>& longFormat,
             kept[i - 1].field == ClockField::DayPeriod || kept[i + 1].field == ClockField::DayPeriod;
         if (besideDayPeriod)
             literal.text = hasBlankForDayPeriod(literal.text) ? " " : "";
-        else if (literal.showsLetters || isOnlyBlanks(literal.text))
+        else if (literal.showsLetters || trimmed(literal.text).empty())
             literal.text = plainSeparator(shortFormat);
         literal.showsLetters = false;
     }

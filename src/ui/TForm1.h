@@ -41,10 +41,10 @@ struct FormServices {
 // The game's one window, built from the form's description: each control with its place,
 // font, caption and hint. The title screen's controls are made with the window, those of
 // each other screen when the game first needs one of them, so that start-up pays only for
-// what it shows. It passes every click, change, key,
-// composed text and alarm to the game shell and applies the effects that come back, in
-// their order: controls shown and hidden, captions, boxes, sounds, the alarm, the results
-// file, the report, what a screen reader is told. It decides nothing itself.
+// what it shows. It passes every click, change, key, composed text and alarm to the game
+// shell and applies the effects that come back, in their order: controls shown and hidden,
+// captions, boxes, sounds, the alarm, the results file, the report, what a screen reader is
+// told. It decides nothing itself.
 class TForm1 : public QWidget, private FormControls, private EffectSink {
     Q_OBJECT
 public:

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Test helper: the status line's clock as the desktop shows it in the locale and language of
-// the environment (LANG, LANGUAGE) and the digits of the game's language, at each time of day given, one text a line, so that
-// another clock laid out from the same rules can be compared with it.
+// the environment (LANG, LANGUAGE), in the digits of the game's language, at each time of day
+// given, one text a line, so that another clock laid out by the same rules can be compared
+// with it.
 // Usage: clock_texts HH:MM:SS...
 #include "app/QuorvelApplication.h"
 #include "components/Nstatln.h"

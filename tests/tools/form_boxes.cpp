@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Test helper: opens the desktop window (offscreen) and prints the box of each of its
-// controls as it stands on the title screen (those of the other screens made too), one "NAME X Y WIDTH HEIGHT" a line, so that
-// another window made from the same form can be compared with it.
+// controls as it stands on the title screen (those of the other screens made too), one
+// "NAME X Y WIDTH HEIGHT" a line, so that another window made from the same form can be
+// compared with it.
 #include "app/QuorvelApplication.h"
 #include "app/StartUp.h"
 #include "form/Controls.h"

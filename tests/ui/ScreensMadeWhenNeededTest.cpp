@@ -45,17 +45,19 @@ public:
         return names;
     }
 
-    // The form's controls now shown, the status line left out.
-    Names shown() const
+    // The form's controls a window now shows, the status line left out.
+    static Names shownOn(const TForm1& window)
     {
         Names names;
         for (const ControlDescription& control : formControls()) {
-            const QWidget* widget = named(control.name);
+            const auto* widget =
+                window.findChild<QWidget*>(QString::fromLatin1(control.name), Qt::FindDirectChildrenOnly);
             if (widget && !widget->isHidden() && control.id != ControlId::NStatusLine1)
                 names.insert(control.name);
         }
         return names;
     }
+    Names shown() const { return shownOn(*form); }
 
     static Names namesOf(Screen screen)
     {
@@ -112,13 +114,7 @@ TEST_F(ScreensMadeWhenNeeded, controlsMadeBeforeTheWindowShowsStayHiddenTillThei
                                        notifications.publisher()});
     early.controls(); // every control made while the window is not yet shown
     early.show();
-    Names shownEarly;
-    for (const ControlDescription& control : formControls()) {
-        const QWidget* widget = early.findChild<QWidget*>(QString::fromLatin1(control.name));
-        if (widget && !widget->isHidden() && control.id != ControlId::NStatusLine1)
-            shownEarly.insert(control.name);
-    }
-    EXPECT_EQ(shownEarly, namesOf(Screen::Title));
+    EXPECT_EQ(shownOn(early), namesOf(Screen::Title));
 }
 
 TEST_F(ScreensMadeWhenNeeded, eachScreenIsMadeWhenItFirstShowsAndShowsJustItsOwn)
