@@ -9,8 +9,13 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStandardPaths>
 #include <QStringList>
+
+#ifdef QUORVEL_NAME_MISSING_FACES
+#include <qpa/qplatformfontdatabase.h>
+#endif
 
 Text programDirFromPath(std::string_view programPath, char separator)
 {
@@ -55,6 +60,30 @@ ProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, Pro
     };
 }
 
+namespace {
+
+// Each game face the machine lacks becomes another name of its first installed substitute.
+// Qt then finds it at once; a face it cannot find costs a ranking of every installed face
+// for fallbacks before the substitutes are tried, a millisecond of start-up for each face.
+void answerForMissingFaces()
+{
+#ifdef QUORVEL_NAME_MISSING_FACES
+    for (const char* face : {kSansSerifFace, kVersionFace, kTitleFace, kQuestionFace}) {
+        const QString name = QString::fromLatin1(face);
+        if (!QFontDatabase::styles(name).isEmpty())
+            continue;
+        for (const QString& substitute : QFont::substitutes(name)) {
+            if (!QFontDatabase::styles(substitute).isEmpty()) {
+                QPlatformFontDatabase::registerAliasToFontFamily(substitute, name);
+                break;
+            }
+        }
+    }
+#endif
+}
+
+} // namespace
+
 void installFontSubstitutes()
 {
     // Qt turns to a substitute only when the face itself is not installed.
@@ -70,4 +99,6 @@ void installFontSubstitutes()
                                {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif"), cjk});
     QFont::insertSubstitutions(QString::fromLatin1(kQuestionFace),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), cjk});
+
+    answerForMissingFaces();
 }

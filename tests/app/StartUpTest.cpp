@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/StartUp.h"
+#include "core/FontFaces.h"
 #include "platform/FileSystem.h"
 #include "platform/ProfileFile.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <cstdlib>
 #include <filesystem>
@@ -228,6 +233,37 @@ TEST(ResultsDir, aMissingDataFolderIsMadePrivateWithItsParents)
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     platform::WritePrivateProfileString("RESULTS", "Question1", "7 + 5", folder + "tolvek.dat");
     EXPECT_EQ(readFile(folder + "tolvek.dat"), "[RESULTS]\r\nQuestion1=7 + 5\r\n");
+}
+
+// A face the machine lacks is drawn in the first of its stand-ins that is installed, plain
+// or bold, whether the font names the face alone or the face and its stand-ins.
+TEST(FontSubstitutes, aMissingFaceIsDrawnInItsFirstInstalledStandIn)
+{
+    for (const char* face : {kSansSerifFace, kQuestionFace, kTitleFace, kVersionFace}) {
+        const QString name = QString::fromLatin1(face);
+        SCOPED_TRACE(face);
+        QString standIn;
+        for (const QString& each : QFont::substitutes(name)) {
+            if (QFontDatabase::hasFamily(each)) {
+                standIn = each;
+                break;
+            }
+        }
+        for (const bool bold : {false, true}) {
+            QFont alone(name);
+            alone.setBold(bold);
+            QFont listed = alone;
+            listed.setFamilies(QStringList{name} + QFont::substitutes(name));
+            for (const QFont& font : {alone, listed}) {
+                // A face of more than one foundry is named with its foundry: "Z003 [urw]".
+                const QString drawnIn = QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
+                if (drawnIn.compare(name, Qt::CaseInsensitive) == 0)
+                    continue; // the machine has the face itself
+                EXPECT_EQ(drawnIn.compare(standIn, Qt::CaseInsensitive), 0)
+                    << drawnIn.toStdString() << " for " << standIn.toStdString() << (bold ? ", bold" : "");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -28,9 +28,11 @@ inline std::string missingFacesTheWindowIsFittedIn()
     std::string missing;
     for (const char* face : {kSansSerifFace, kQuestionFace, kTitleFace, kVersionFace}) {
         // Qt keeps the stand-ins' names in lower case; a face of two foundries is listed
-        // twice, each with its foundry, and hasFamily finds it by its name alone.
+        // twice, each with its foundry, and hasFamily finds it by its name alone. The game's
+        // face answers hasFamily once start-up has named its stand-in by it; only a face
+        // that is installed has styles of its own.
         const QStringList standIns = QFont::substitutes(QString::fromLatin1(face));
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face)) || standIns.isEmpty()
+        if (!QFontDatabase::styles(QString::fromLatin1(face)).isEmpty() || standIns.isEmpty()
             || QFontDatabase::hasFamily(standIns.first()))
             continue;
         std::string named = standIns.first().toStdString();
