@@ -3,7 +3,9 @@
 
 #include "Pictures.h"
 
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QImageReader>
 
 #include <algorithm>
@@ -38,11 +40,66 @@ QIcon quorvelFirstIcon()
     return QIcon(QPixmap::fromImage(png(QStringLiteral(":/quorvel/icon.png"))));
 }
 
+namespace {
+
+// The icon's bitmaps, each read when it is asked for and not kept: the window system is
+// handed a copy of every size as the icon is set, and holding them all as well would only
+// weigh on the game's memory.
+class IconBitmaps final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new IconBitmaps; }
+    QString key() const override { return QStringLiteral("QuorvelIconBitmaps"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = sideFor(size);
+        return QSize(side, side);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = sideFor(size);
+        if (side <= 0)
+            return {};
+        // The smallest bitmap at least as large, drawn down where it is larger.
+        int chosen = kSizes[std::size(kSizes) - 1];
+        for (const int each : kSizes) {
+            if (each >= side) {
+                chosen = each;
+                break;
+            }
+        }
+        QImage image = png(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(chosen));
+        if (chosen != side)
+            image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+private:
+    static constexpr int kSizes[] = {QUORVEL_ICON_SIZES};
+
+    // As large as asked for within the largest bitmap: never drawn up.
+    static int sideFor(const QSize& size)
+    {
+        return std::min({size.width(), size.height(), kSizes[std::size(kSizes) - 1]});
+    }
+};
+
+} // namespace
+
 QIcon quorvelIcon()
 {
-    QIcon icon = quorvelFirstIcon();
-    // The sizes the build carries, from its one list.
-    for (const int size : {QUORVEL_ICON_SIZES})
-        icon.addPixmap(QPixmap::fromImage(png(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(size))));
-    return icon;
+    return QIcon(new IconBitmaps);
 }

@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The real game in a real X server: the title screen appears (a stale results file beside
-# the program is gone by then), Help and back by real key presses, Escape ends it with 0.
+# the program is gone by then) with its icon at every size, Help and back by real key presses,
+# Escape ends it with 0.
 BINARY=$1
 ARTEFACTS=$2
 source "$(dirname "$0")/lib.sh"
@@ -16,6 +17,13 @@ start_game "$BINARY"
 wait_for_title "Velquist Presents:"
 [[ -e "$GAME_DIR/tolvek.dat" ]] && fail "the stale results file is still there"
 screenshot title-screen.png
+# The window system is handed the icon at every size the game carries, once the window is up.
+icon_sizes() {
+    xprop -len 1000000 -id "$WINDOW" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x\n' |
+        sort -n | paste -sd' '
+}
+all_icon_sizes() { [[ "$(icon_sizes)" == "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ]]; }
+poll_until 5 all_icon_sizes || fail "the window's icon sizes are '$(icon_sizes)'"
 
 keys Tab space                     # Start -> Help, then press it
 expect_title "Quorvel - Help"

@@ -213,6 +213,26 @@ TEST(Pictures, theIconIsDrawnAtEverySizeFromItsOwnBitmap)
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
 }
 
+TEST(Pictures, theIconAtEachSizeIsThatSizesBitmapElseTheNextLargerDrawnDown)
+{
+    const QIcon icon = quorvelIcon();
+    for (const int size : kIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage bitmap(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(size));
+        ASSERT_EQ(bitmap.size(), QSize(size, size));
+        // As the window system is handed it: the pixmap's pixels, as straight alpha.
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  QPixmap::fromImage(bitmap).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+    const QImage between = icon.pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage larger(QStringLiteral(":/quorvel/icons/quorvel-24.png"));
+    EXPECT_EQ(between.size(), QSize(20, 20));
+    EXPECT_EQ(between, QPixmap::fromImage(larger.scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(icon.pixmap(QSize(512, 512)).size(), QSize(256, 256)); // never drawn larger than its largest
+}
+
 class HelpScreen : public FormFixture {};
 
 TEST_F(HelpScreen, helpAndBackAnyNumberOfTimesThenEnterStillStarts)
