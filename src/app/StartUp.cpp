@@ -63,8 +63,8 @@ ProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, Pro
 namespace {
 
 // Each game face the machine lacks becomes another name of its first installed substitute.
-// Qt then finds it at once; a face it cannot find costs a ranking of every installed face
-// for fallbacks before the substitutes are tried, a millisecond of start-up for each face.
+// Qt then finds it at once, where for a face it cannot find it first has fontconfig rank
+// every installed face, before it tries the substitutes.
 void answerForMissingFaces()
 {
 #ifdef QUORVEL_NAME_MISSING_FACES

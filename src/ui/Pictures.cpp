@@ -5,8 +5,8 @@
 
 #include <QIconEngine>
 #include <QImage>
-#include <QPainter>
 #include <QImageReader>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
