@@ -9,11 +9,11 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QStandardPaths>
 #include <QStringList>
 
 #ifdef QUORVEL_NAME_MISSING_FACES
+#include <QFontDatabase>
 #include <qpa/qplatformfontdatabase.h>
 #endif
 
@@ -68,7 +68,7 @@ namespace {
 void answerForMissingFaces()
 {
 #ifdef QUORVEL_NAME_MISSING_FACES
-    for (const char* face : {kSansSerifFace, kVersionFace, kTitleFace, kQuestionFace}) {
+    for (const char* face : kGameFaces) {
         const QString name = QString::fromLatin1(face);
         if (!QFontDatabase::styles(name).isEmpty())
             continue;

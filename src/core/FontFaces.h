@@ -14,6 +14,7 @@ inline constexpr const char* kSansSerifFace = "MS Sans Serif"; // the window, th
 inline constexpr const char* kQuestionFace = "Arial";
 inline constexpr const char* kTitleFace = "CaflischScript Regular";
 inline constexpr const char* kVersionFace = "Comic Sans MS";
+inline constexpr const char* kGameFaces[] = {kSansSerifFace, kQuestionFace, kTitleFace, kVersionFace};
 
 // Faces made for a language's own script, where the game's faces draw it poorly: GNU
 // FreeSans has Devanagari and Bengali but joins no conjunct in bold, none of them has Arabic,

@@ -66,14 +66,9 @@ public:
         const int side = sideFor(size);
         if (side <= 0)
             return {};
-        // The smallest bitmap at least as large, drawn down where it is larger.
-        int chosen = kSizes[std::size(kSizes) - 1];
-        for (const int each : kSizes) {
-            if (each >= side) {
-                chosen = each;
-                break;
-            }
-        }
+        // The smallest bitmap at least as large (there is one: side is at most the largest),
+        // drawn down where it is larger.
+        const int chosen = *std::lower_bound(std::begin(kSizes), std::end(kSizes), side);
         QImage image = png(QStringLiteral(":/quorvel/icons/quorvel-%1.png").arg(chosen));
         if (chosen != side)
             image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -88,7 +83,7 @@ public:
     }
 
 private:
-    static constexpr int kSizes[] = {QUORVEL_ICON_SIZES};
+    static constexpr int kSizes[] = {QUORVEL_ICON_SIZES}; // the build's list, smallest first
 
     // As large as asked for within the largest bitmap: never drawn up.
     static int sideFor(const QSize& size)

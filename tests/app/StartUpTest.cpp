@@ -239,7 +239,7 @@ TEST(ResultsDir, aMissingDataFolderIsMadePrivateWithItsParents)
 // or bold, whether the font names the face alone or the face and its stand-ins.
 TEST(FontSubstitutes, aMissingFaceIsDrawnInItsFirstInstalledStandIn)
 {
-    for (const char* face : {kSansSerifFace, kQuestionFace, kTitleFace, kVersionFace}) {
+    for (const char* face : kGameFaces) {
         const QString name = QString::fromLatin1(face);
         SCOPED_TRACE(face);
         QString standIn;

@@ -26,7 +26,7 @@ inline std::string missingFacesTheWindowIsFittedIn()
                                      {"Comic Neue", "fonts-comic-neue"},
                                      {"Z003", "fonts-urw-base35"}};
     std::string missing;
-    for (const char* face : {kSansSerifFace, kQuestionFace, kTitleFace, kVersionFace}) {
+    for (const char* face : kGameFaces) {
         // Qt keeps the stand-ins' names in lower case; a face of two foundries is listed
         // twice, each with its foundry, and hasFamily finds it by its name alone. The game's
         // face answers hasFamily once start-up has named its stand-in by it; only a face

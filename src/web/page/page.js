@@ -14,7 +14,7 @@
 function applyFont(element, font) {
     // The language's script faces first (style.css): they draw only their script. The page's
     // face for each of the game's goes by a name of the page's own (style.css).
-    element.style.fontFamily = `var(--language-faces), "Quorvel ${font.face}", "Quorvel Sans", "Quorvel CJK", sans-serif`;
+    element.style.fontFamily = `var(--language-faces), "Quorvel ${font.face}", var(--after-faces)`;
     element.style.fontSize = `${font.pixels}px`;
     element.style.fontWeight = font.bold ? "bold" : "normal";
     element.style.color = font.colour;
