@@ -49,9 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0:
             shell.handle(event::Click{control});
             break;
-        case 1:
-            shell.handle(event::Changed{control, (detail & 1) != 0});
+        case 1: {
+            event::Key key{event::Key::Kind::Character, std::string(1, static_cast<char>('a' + detail % 26)), true,
+                           (detail & 0x40) ? std::optional(control) : std::nullopt};
+            key.ctrl = (detail & 1) != 0;
+            key.platformShortcut = (detail & 2) != 0;
+            shell.handle(key);
             break;
+        }
         case 2:
             shell.handle(event::Key{static_cast<event::Key::Kind>(detail % 5), std::string(1, static_cast<char>(detail)),
                                     (detail & 0x80) != 0, (detail & 0x40) ? std::optional(control) : std::nullopt});

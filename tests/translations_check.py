@@ -4,15 +4,16 @@
 
 """Every text of the game is marked, explained and translated.
 
-lupdate, run over the sources into copies of the translation files, must leave each copy
-byte for byte as it is: no text the file lacks, none it holds for nothing. Then each file is
-read as the XML it is: every text carries a comment for the translators, and every
-translation is finished, not empty, and keeps the source's %1 to %9 markers.
+lupdate, run over the sources into copies of the translation files, must leave each copy as
+it is but for the texts' places in the sources (a line moved is no change): no text the file
+lacks, none it holds for nothing, no comment changed. Then each file is read as the XML it
+is: every text carries a comment for the translators, and every translation is finished, not
+empty, and keeps the source's %1 to %9 markers.
 
 Usage: translations_check.py SOURCE_DIR LUPDATE LUPDATE-OPTIONS...
 """
 
-import filecmp
+import difflib
 import glob
 import os
 import re
@@ -37,6 +38,22 @@ def marked_in_sources(source_dir):
                     unescape = lambda text: text.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
                     found.add((unescape(context), unescape(english), unescape(role)))
     return found
+
+
+# A text's place in the sources, which lupdate writes as a line of its own.
+LOCATION = re.compile(r"^\s*<location [^>]*/>\n", re.MULTILINE)
+
+
+def without_locations(ts_file):
+    with open(ts_file, encoding="utf-8") as ts:
+        return LOCATION.sub("", ts.read())
+
+
+def sources_of(source_dir):
+    """The game's C++ files, relative to the source folder: the page's scripts hold no texts."""
+    return sorted(os.path.relpath(path, source_dir)
+                  for pattern in ("**/*.cpp", "**/*.h")
+                  for path in glob.glob(os.path.join(source_dir, "src", pattern), recursive=True))
 
 
 def texts_of(ts_file):
@@ -80,10 +97,12 @@ def main():
         for ts_file in ts_files:
             copy = os.path.join(scratch, "translations", os.path.basename(ts_file))
             shutil.copyfile(ts_file, copy)
-            subprocess.run([lupdate, "src", "-extensions", "cpp,h", *options, "-ts", copy], cwd=scratch,
+            subprocess.run([lupdate, *sources_of(source_dir), *options, "-ts", copy], cwd=scratch,
                            check=True, stdout=subprocess.DEVNULL)
-            if not filecmp.cmp(ts_file, copy, shallow=False):
-                subprocess.run(["diff", ts_file, copy])
+            before, after = without_locations(ts_file), without_locations(copy)
+            if before != after:
+                sys.stdout.writelines(difflib.unified_diff(before.splitlines(True), after.splitlines(True),
+                                                           ts_file, "lupdate's copy"))
                 problems.append(f"{os.path.basename(ts_file)} is not up to date with the sources")
             problems.extend(problems_of(ts_file))
             # lupdate skips a text it cannot parse without a word: each one marked must be there.

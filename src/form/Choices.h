@@ -28,6 +28,11 @@ inline constexpr std::array<Choice, 5> kPresetRangeChoices = {{
     {ControlId::RadioButton4, 20},
 }};
 
+// The six range buttons, one group: the presets, then "Other : ".
+inline constexpr std::array<ControlId, 6> kRangeButtons = {
+    ControlId::RadioButton1, ControlId::RadioButton2, ControlId::RadioButton6,
+    ControlId::RadioButton3, ControlId::RadioButton4, ControlId::RadioButton5};
+
 // The time limits: six check boxes that act as one choice.
 inline constexpr std::array<Choice, 6> kTimeLimitChoices = {{
     {ControlId::CheckBox5, 5},

@@ -364,6 +364,12 @@ std::span<const ControlId> screenControls(Screen screen)
     return screens.at(static_cast<std::size_t>(screen));
 }
 
+bool shownOn(ControlId id, Screen screen)
+{
+    const Shown& shown = controlDescription(id).shown;
+    return shown.on == On::EveryScreen || (shown.on == On::OneScreen && shown.screen == screen);
+}
+
 std::span<const ControlId> tabOrder()
 {
     static const std::vector<ControlId> chain = tabChain();

@@ -109,6 +109,8 @@ const ControlDescription& controlDescription(ControlId id);
 bool showsAtStart(const ControlDescription& control);
 // The controls a screen shows besides those of every screen, in the window's order.
 std::span<const ControlId> screenControls(Screen screen);
+// Whether the screen shows the control, as one of its own or as one of every screen.
+bool shownOn(ControlId id, Screen screen);
 // The controls that take part in the Tab order, in that order.
 std::span<const ControlId> tabOrder();
 // The push buttons: a button or a bitmap button.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The nine screens: the caption of each and the buttons that Enter and Escape press there.
+// The nine screens: the caption of each, the buttons that Enter and Escape press there and
+// where typed characters go.
 // The captions are the window's title, which the desktop shortens where it must: about 300 px.
 
 #include "Screens.h"
@@ -19,7 +20,7 @@ const ScreenDescription& screenDescription(Screen screen)
         //: Window caption of the help screen.
         {TRANSLATABLE("Quorvel", "Quorvel - Help"), std::nullopt, std::nullopt},
         //: Window caption of the name screen.
-        {TRANSLATABLE("Quorvel", "Quorvel - Your Name"), std::nullopt, std::nullopt},
+        {TRANSLATABLE("Quorvel", "Quorvel - Your Name"), std::nullopt, std::nullopt, TypedText::Name},
         //: Window caption of the subjects screen.
         {TRANSLATABLE("Quorvel", "Quorvel - Subjects"), SubBtn, std::nullopt},
         //: Window caption of the range screen.
@@ -27,7 +28,7 @@ const ScreenDescription& screenDescription(Screen screen)
         //: Window caption of the time screen.
         {TRANSLATABLE("Quorvel", "Quorvel - Time Limit"), TimeBtn, std::nullopt},
         //: Window caption during the quiz; the question's number (1 to 100) follows right after it.
-        {TRANSLATABLE("Quorvel", "Quorvel - Question #"), NoBtn, ExtBtn},
+        {TRANSLATABLE("Quorvel", "Quorvel - Question #"), NoBtn, ExtBtn, TypedText::Answer},
         {results, ResBtn, std::nullopt},
         {results, BitBtn3, std::nullopt},
     }};

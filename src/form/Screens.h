@@ -21,12 +21,20 @@ inline constexpr std::array kAllScreens = {
 };
 inline constexpr std::size_t kScreenCount = kAllScreens.size();
 
-// One screen: its caption, and the buttons that Enter and Escape press there. Which controls
-// it shows is said by each control (Controls.h).
+// Where the characters typed on a screen go: nowhere, to the name or to the answer.
+enum class TypedText { Nowhere, Name, Answer };
+
+// One screen: its caption, the buttons that Enter and Escape press there, and where typed
+// characters go. Which controls it shows is said by each control (Controls.h).
 struct ScreenDescription {
     Translatable caption;
     std::optional<ControlId> defaultButton;
     std::optional<ControlId> cancelButton;
+    TypedText typedText = TypedText::Nowhere;
 };
 
 const ScreenDescription& screenDescription(Screen screen);
+inline bool takesTypedText(Screen screen)
+{
+    return screenDescription(screen).typedText != TypedText::Nowhere;
+}

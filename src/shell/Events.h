@@ -12,15 +12,11 @@
 // Every event a window can see, named by control.
 namespace event {
 
-// A push button pressed, or a check box or radio button clicked (after its Changed).
+// A push button pressed, or a check box or radio button clicked (by the pointer, a touch,
+// Space or an assistive tool). A window leaves the box as it was: the shell answers with the
+// check of every box the click changes, the clicked one first.
 struct Click {
     ControlId control;
-};
-// A check box ticked or cleared or a radio button chosen or cleared, by the player or the
-// platform (a radio button clears the others of its group). Not reported for a Check effect.
-struct Changed {
-    ControlId control;
-    bool checked;
 };
 // The player changed an edit field's text.
 struct Edited {
@@ -38,9 +34,11 @@ struct Key {
         Other,     // Tab, the arrows and other keys that type nothing
     };
     Kind kind = Kind::Other;
-    Text text;                    // what the key types, as UTF-8
+    Text text;                    // what the key shows or types, as UTF-8
     bool shiftCtrlOrAlt = false;
     std::optional<ControlId> focused{};
+    bool ctrl = false;            // Ctrl among them: a letter then types its control character
+    bool platformShortcut = false; // the Command or Windows key held: the system's, no character
 };
 // Text committed by a dead key or an input method.
 struct Composed {
@@ -56,5 +54,5 @@ struct WindowClosed {};
 
 } // namespace event
 
-using Event = std::variant<event::Click, event::Changed, event::Edited, event::Key, event::Composed, event::AlarmRang,
+using Event = std::variant<event::Click, event::Edited, event::Key, event::Composed, event::AlarmRang,
                            event::BoxClosed, event::WindowClosed>;

@@ -40,12 +40,8 @@ bool GameShell::handle(const Event& event)
                        if (!m_boxOpen)
                            guarded([&] { this->click(click.control); });
                    },
-                   [this](const event::Changed& change) {
-                       // A change is the platform's own, so its state is kept even under a box.
-                       guarded([&] { changed(change.control, change.checked); });
-                   },
                    [this](const event::Edited& edit) {
-                       if (edit.control == ControlId::ONum)
+                       if (edit.control == ControlId::ONum && shownOn(edit.control, m_screen))
                            m_otherNumber = edit.text;
                    },
                    [this, &taken](const event::Key& key) {
@@ -73,6 +69,9 @@ bool GameShell::handle(const Event& event)
 
 void GameShell::click(ControlId control)
 {
+    // A control the screen does not show takes no click, whatever a window reports.
+    if (!shownOn(control, m_screen))
+        return;
     using enum ControlId;
     switch (control) {
     case Start:
@@ -99,6 +98,18 @@ void GameShell::click(ControlId control)
         return ResBtnClick();
     case PrtBtn:
         return PrtBtnClick();
+    case CheckBox1:
+    case CheckBox2:
+    case CheckBox3:
+    case CheckBox4:
+        return SubjectBoxClick(control);
+    case RadioButton1:
+    case RadioButton2:
+    case RadioButton6:
+    case RadioButton3:
+    case RadioButton4:
+    case RadioButton5:
+        return RadioButtonClick(control);
     case CheckBox5:
     case CheckBox6:
     case CheckBox7:
@@ -107,17 +118,9 @@ void GameShell::click(ControlId control)
     case CheckBox10:
         return TimeBoxClick(control);
     default:
-        // Labels, pictures and the subject boxes have no click handler.
+        // Labels, pictures, the fields and the components have no click handler.
         return;
     }
-}
-
-void GameShell::changed(ControlId control, bool isChecked)
-{
-    m_checked[static_cast<std::size_t>(control)] = isChecked;
-    // A radio button's handler runs when it becomes the chosen one, by click, Space or arrows.
-    if (isChecked && controlDescription(control).kind == ControlKind::RadioButton)
-        RadioButtonClick(control);
 }
 
 void GameShell::boxClosed()
@@ -162,7 +165,8 @@ void GameShell::enter(Screen screen)
     setCaption(screenCaption(screen));
     for (const ControlId control : screenControls(screen))
         send(effect::Show{control});
-    send(effect::ComposedText{screen == Screen::Name || screen == Screen::Quiz, screen == Screen::Quiz});
+    const TypedText typed = screenDescription(screen).typedText;
+    send(effect::ComposedText{typed != TypedText::Nowhere, typed == TypedText::Answer});
 }
 
 Text GameShell::screenCaption(Screen screen) const

@@ -41,7 +41,6 @@ public:
 private:
     // Events.
     void click(ControlId control);
-    void changed(ControlId control, bool checked);
     bool key(const event::Key& key);
     void deliverText(const Text& text);
     void boxClosed();
@@ -54,6 +53,7 @@ private:
     void BitBtn3Click();
     void testing(const Text& Key);
     void testing2(const Text& Key);
+    void SubjectBoxClick(ControlId subjectBox);
     void SubBtnClick();
     void NumBtnClick();
     void RadioButtonClick(ControlId radioButton);

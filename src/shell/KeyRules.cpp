@@ -9,9 +9,14 @@
 //   4. Space presses, toggles or chooses the focused button, box or radio button;
 //   5. any other character (and Enter or Escape left over) goes to ONum when it has the
 //      focus, else to the entry routine of the name or quiz screen, else nowhere.
-// A key the shell does not take is the platform's, for the focused control.
+// A letter typed with Ctrl is its control character (Ctrl+B types 2), whether a window reports
+// the letter or the character; a key held with the Command or Windows key types nothing.
+// A key the shell does not take is the platform's, for the focused control, and so is a
+// character with Ctrl or that key on a screen that takes no typed text: the system's shortcuts.
 
 #include "GameShell.h"
+
+#include <cctype>
 
 namespace {
 
@@ -30,6 +35,15 @@ Text typedText(const event::Key& key)
         return key.text;
     }
     return key.text;
+}
+
+// Ctrl with a letter a to z types the letter's control character, 1 to 26.
+Text withCtrl(const Text& text)
+{
+    if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])) != 0
+        && static_cast<unsigned char>(text[0]) < 0x80)
+        return Text(1, static_cast<char>(text[0] & 0x1f));
+    return text;
 }
 
 bool takesSpace(ControlId control)
@@ -59,14 +73,16 @@ bool GameShell::key(const event::Key& key)
         click(*screen.cancelButton);
         return true;
     }
-    if (key.kind == Kind::Other)
+    if (key.kind == Kind::Other || key.platformShortcut)
         return false;
     if (key.kind == Kind::Space && key.focused && takesSpace(*key.focused))
         return false;
     if (key.focused == ControlId::ONum)
         return false;
+    if (key.ctrl && !takesTypedText(m_screen))
+        return false;
 
-    deliverText(typedText(key));
+    deliverText(key.ctrl ? withCtrl(typedText(key)) : typedText(key));
     return true;
 }
 
@@ -74,7 +90,7 @@ bool GameShell::key(const event::Key& key)
 // sees characters: a letter with its accents or an emoji with its modifiers is one.
 void GameShell::deliverText(const Text& text)
 {
-    if (m_screen != Screen::Name && m_screen != Screen::Quiz)
+    if (!takesTypedText(m_screen))
         return;
     const std::vector<std::size_t> starts = m_characters(text);
     for (std::size_t i = 0; i < starts.size(); ++i) {
@@ -82,10 +98,14 @@ void GameShell::deliverText(const Text& text)
         const Text character = text.substr(starts[i], end - starts[i]);
         // Each character is a key press of its own: a screen change or an error ends only it.
         guarded([&] {
-            if (m_screen == Screen::Name)
-                testing(character);
-            else if (m_screen == Screen::Quiz)
-                testing2(character);
+            switch (screenDescription(m_screen).typedText) {
+            case TypedText::Name:
+                return testing(character);
+            case TypedText::Answer:
+                return testing2(character);
+            case TypedText::Nowhere:
+                return;
+            }
         });
     }
 }

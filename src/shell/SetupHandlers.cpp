@@ -20,6 +20,12 @@ void GameShell::testing(const Text& Key)
         send(effect::Announce{step.echo});
 }
 
+// A subject box toggles; the four are independent.
+void GameShell::SubjectBoxClick(ControlId subjectBox)
+{
+    setChecked(subjectBox, !checked(subjectBox));
+}
+
 void GameShell::SubBtnClick()
 {
     std::array<bool, kSubjectBoxes.size()> subjects{};
@@ -57,17 +63,24 @@ void GameShell::NumBtnClick()
     rest();
 }
 
-// Choosing "Other : " lets a number be typed; any other range greys the field out again.
-// Neither touches its text or the focus.
+// The six range buttons are one group: the one clicked becomes the chosen one and the others
+// are cleared. Choosing "Other : " lets a number be typed; any other range greys the field
+// out again. Neither touches its text or the focus.
 void GameShell::RadioButtonClick(ControlId radioButton)
 {
+    setChecked(radioButton, true);
+    for (const ControlId other : kRangeButtons) {
+        if (other != radioButton && checked(other))
+            setChecked(other, false);
+    }
     send(effect::Enable{ControlId::ONum, radioButton == ControlId::RadioButton5});
 }
 
-// The six time boxes act as one choice. The click has already toggled the box; a box that
-// is now checked becomes the only one. Clearing the others is not a click on them.
+// The six time boxes act as one choice: a click toggles the box, and a box that is now
+// checked becomes the only one. Clearing the others is not a click on them.
 void GameShell::TimeBoxClick(ControlId timeBox)
 {
+    setChecked(timeBox, !checked(timeBox));
     if (!checked(timeBox))
         return;
     for (const Choice& choice : kTimeLimitChoices) {

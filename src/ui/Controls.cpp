@@ -238,4 +238,5 @@ TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent)
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
 {
     setStyle(wholeBoxStyle());
+    setAutoExclusive(false);
 }

@@ -77,15 +77,23 @@ public:
 
 // A check box and a radio button that a click anywhere in their box chooses, not only on the
 // indicator and the text, and whose accessible extent is the whole box. A press that is
-// released outside the box does nothing, as with any button.
+// released outside the box does nothing, as with any button. A click (by the pointer, Space
+// or an assistive tool) only reports itself: the game decides what every box then shows, so
+// neither ticks itself, and the radio buttons form no group of Qt's own.
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit TCheckBox(QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
 };
 
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit TRadioButton(QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
 };

@@ -92,9 +92,7 @@ void TForm1::bindEvents(ControlId id, QWidget* made)
     auto* button = qobject_cast<QAbstractButton*>(made);
     if (!button)
         return;
-    // A check box or radio button reports its change before its click, as the platform does.
-    if (button->isCheckable())
-        connect(button, &QAbstractButton::toggled, this, [this, id](bool checked) { handle(event::Changed{id, checked}); });
+    // A check box or radio button reports its click alone; the game answers with its checks.
     connect(button, &QAbstractButton::clicked, this, [this, id] { handle(event::Click{id}); });
 }
 
@@ -161,9 +159,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm1::routeKeyPress(QKeyEvent* key)
 {
-    const bool modified = (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    return m_shell->handle(event::Key{kindOf(key), key->text().toStdString(), modified,
-                                      controlOf(QApplication::focusWidget())});
+    const Qt::KeyboardModifiers held = key->modifiers();
+    event::Key pressed{kindOf(key), key->text().toStdString(),
+                       (held & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0,
+                       controlOf(QApplication::focusWidget())};
+    pressed.ctrl = (held & Qt::ControlModifier) != 0;
+    pressed.platformShortcut = (held & Qt::MetaModifier) != 0;
+    return m_shell->handle(pressed);
 }
 
 // A character composed with a dead key or committed by an input method arrives here, not

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -138,9 +139,20 @@ const char* handled(const Event& event)
     return reply.c_str();
 }
 
-ControlId control(int id)
+// A control's number from the page; a number the form has no control for names none.
+std::optional<ControlId> control(int id)
 {
-    return static_cast<ControlId>(static_cast<std::size_t>(id) % kControlCount);
+    if (id < 0 || static_cast<std::size_t>(id) >= kControlCount)
+        return std::nullopt;
+    return static_cast<ControlId>(id);
+}
+
+// The answer to an event that nothing takes: a look at the clock before the deadline, or a
+// control number the form has no control for.
+const char* nothingTaken()
+{
+    reply = effectsJson({}, false);
+    return reply.c_str();
 }
 
 } // namespace
@@ -175,29 +187,28 @@ EMSCRIPTEN_KEEPALIVE void quorvel_set_clock(int year, int month, int day, int ho
 
 EMSCRIPTEN_KEEPALIVE const char* quorvel_click(int id)
 {
-    return handled(event::Click{control(id)});
-}
-
-EMSCRIPTEN_KEEPALIVE const char* quorvel_changed(int id, int checked)
-{
-    return handled(event::Changed{control(id), checked != 0});
+    const std::optional<ControlId> clicked = control(id);
+    return clicked ? handled(event::Click{*clicked}) : nothingTaken();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* quorvel_edited(int id, const char* text)
 {
-    return handled(event::Edited{control(id), text});
+    const std::optional<ControlId> edited = control(id);
+    return edited ? handled(event::Edited{*edited, text}) : nothingTaken();
 }
 
-// kind: 0 Enter, 1 Escape, 2 Space, 3 a typed character, 4 any other key. focused: the
-// control that holds the focus, or -1.
-EMSCRIPTEN_KEEPALIVE const char* quorvel_key(int kind, const char* text, int shiftCtrlOrAlt, int focused)
+// kind: 0 Enter, 1 Escape, 2 Space, 3 a key that shows a character, 4 any other key. held:
+// 1 Shift, 2 Ctrl, 4 Alt, 8 the Command or Windows key. focused: the control that holds the
+// focus, or -1.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_key(int kind, const char* text, int held, int focused)
 {
     event::Key key;
     key.kind = static_cast<event::Key::Kind>(kind >= 0 && kind <= 4 ? kind : 4);
     key.text = text;
-    key.shiftCtrlOrAlt = shiftCtrlOrAlt != 0;
-    if (focused >= 0)
-        key.focused = control(focused);
+    key.shiftCtrlOrAlt = (held & 7) != 0;
+    key.ctrl = (held & 2) != 0;
+    key.platformShortcut = (held & 8) != 0;
+    key.focused = control(focused);
     return handled(key);
 }
 
@@ -222,8 +233,7 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_tick()
 {
     if (game->sink.alarm.look(secondOfDay(game->clock.local.time), game->clock.monotonic))
         return handled(event::AlarmRang{});
-    reply = effectsJson({}, false);
-    return reply.c_str();
+    return nothingTaken();
 }
 
 // The status line's clock, laid out as the desktop lays it out, from the browser's long and

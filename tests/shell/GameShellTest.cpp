@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 namespace {
@@ -38,12 +39,8 @@ public:
         return effects;
     }
     std::vector<Effect> click(ControlId control) { return send(event::Click{control}); }
-    // A check box or radio button clicked by the player: its change, then its click.
-    void choose(ControlId control)
-    {
-        send(event::Changed{control, true});
-        send(event::Click{control});
-    }
+    // A check box or radio button clicked by the player.
+    void choose(ControlId control) { click(control); }
     void type(const std::string& text)
     {
         for (const char c : text) {
@@ -85,6 +82,11 @@ public:
     EffectList sink;
     GameShell shell;
     std::vector<Effect> all;
+};
+
+// A game of its own, for a test that plays several side by side.
+class OneGame final : public Shell {
+    void TestBody() override {}
 };
 
 TEST_F(Shell, startsOnTheTitleScreenAndItsButtonsLeadOnOrOut)
@@ -306,8 +308,7 @@ TEST_F(Shell, timeBoxesActAsOneChoiceAndTheRangeFieldFollowsOther)
     type("ann\r");
     choose(CheckBox4);
     click(SubBtn);
-    EXPECT_EQ(only<effect::Enable>(send(event::Changed{RadioButton5, true})),
-              (std::vector<effect::Enable>{{ONum, true}}));
+    EXPECT_EQ(only<effect::Enable>(click(RadioButton5)), (std::vector<effect::Enable>{{ONum, true}}));
     send(event::Edited{ONum, "07"});
     const std::vector<Effect> refused = click(NumBtn);
     EXPECT_EQ(only<effect::EditText>(refused), (std::vector<effect::EditText>{{ONum, ""}}));
@@ -316,11 +317,177 @@ TEST_F(Shell, timeBoxesActAsOneChoiceAndTheRangeFieldFollowsOther)
     ASSERT_EQ(shell.currentScreen(), Screen::Time);
     EXPECT_EQ(session.NumberRange, 7);
     choose(CheckBox5);
-    send(event::Changed{CheckBox10, true});
     const std::vector<Effect> second = click(CheckBox10);
-    EXPECT_EQ(only<effect::Check>(second), (std::vector<effect::Check>{{CheckBox5, false}}));
+    EXPECT_EQ(only<effect::Check>(second), (std::vector<effect::Check>{{CheckBox10, true}, {CheckBox5, false}}));
     click(TimeBtn);
     EXPECT_EQ(session.TimeLimit, 60);
+}
+
+// What a window shows of the boxes: every Check the shell answers with, applied in order.
+std::map<ControlId, bool> ticksShown(const std::vector<Effect>& effects)
+{
+    std::map<ControlId, bool> shown;
+    for (const Effect& effect : effects) {
+        if (const auto* check = std::get_if<effect::Check>(&effect))
+            shown[check->control] = check->checked;
+    }
+    return shown;
+}
+
+// Of the given boxes, those ticked.
+template <class Boxes, class Control>
+std::vector<ControlId> ticked(const std::map<ControlId, bool>& shown, const Boxes& boxes, Control controlOf)
+{
+    std::vector<ControlId> found;
+    for (const auto& box : boxes) {
+        const auto it = shown.find(controlOf(box));
+        if (it != shown.end() && it->second)
+            found.push_back(it->first);
+    }
+    return found;
+}
+
+// A player who changes their mind on a setup screen plays the choice made last: each pair
+// of range buttons and of time boxes, chosen one after the other, and subjects ticked and
+// cleared again. The window is told every box that changes, and only the last choice stays.
+TEST_F(Shell, aPlayerWhoChangesTheirMindPlaysTheLastChoice)
+{
+    for (const ControlId first : kRangeButtons) {
+        for (const ControlId last : kRangeButtons) {
+            if (first == last)
+                continue;
+            OneGame game;
+            game.click(Start);
+            game.type("ann\r");
+            game.click(CheckBox2);
+            game.click(CheckBox1);
+            game.click(CheckBox2); // cleared again: addition alone
+            game.click(SubBtn);
+            ASSERT_EQ(game.session.SubjectMask, 1);
+            game.send(event::Edited{ONum, "7"});
+            game.click(first);
+            game.click(last);
+            EXPECT_EQ(ticked(ticksShown(game.all), kRangeButtons, [](ControlId id) { return id; }),
+                      std::vector<ControlId>{last});
+            EXPECT_EQ(only<effect::Enable>(game.all).back(), (effect::Enable{ONum, last == RadioButton5}));
+            game.click(NumBtn);
+            ASSERT_EQ(game.shell.currentScreen(), Screen::Time) << controlDescription(last).name;
+            const auto preset = std::find_if(kPresetRangeChoices.begin(), kPresetRangeChoices.end(),
+                                             [&](const Choice& choice) { return choice.control == last; });
+            EXPECT_EQ(game.session.NumberRange, preset == kPresetRangeChoices.end() ? 7 : preset->value)
+                << controlDescription(first).name << " then " << controlDescription(last).name;
+        }
+    }
+    for (const Choice& first : kTimeLimitChoices) {
+        for (const Choice& last : kTimeLimitChoices) {
+            if (first.control == last.control)
+                continue;
+            OneGame game;
+            game.click(Start);
+            game.type("ann\r");
+            game.click(CheckBox3);
+            game.click(SubBtn);
+            game.click(RadioButton2);
+            game.click(NumBtn);
+            game.all.clear();
+            game.click(first.control);
+            game.click(last.control);
+            EXPECT_EQ(ticked(ticksShown(game.all), kTimeLimitChoices, [](const Choice& choice) { return choice.control; }),
+                      std::vector<ControlId>{last.control});
+            game.click(TimeBtn);
+            ASSERT_EQ(game.shell.currentScreen(), Screen::Quiz);
+            EXPECT_EQ(game.session.TimeLimit, last.value);
+            // The first question's deadline is the last time chosen from now (10:00:00).
+            EXPECT_EQ(secondOfDay(only<effect::ArmAlarm>(game.all).back().deadline), 10 * 3600 + last.value);
+            EXPECT_EQ(game.session.Operator, "x");
+        }
+    }
+}
+
+TEST_F(Shell, aClickOnTheChosenRangeKeepsItAndAClickOnAChosenSubjectOrTimeClearsIt)
+{
+    click(Start);
+    type("ann\r");
+    EXPECT_EQ(only<effect::Check>(click(CheckBox4)), (std::vector<effect::Check>{{CheckBox4, true}}));
+    EXPECT_EQ(only<effect::Check>(click(CheckBox4)), (std::vector<effect::Check>{{CheckBox4, false}}));
+    click(SubBtn);
+    EXPECT_EQ(shell.currentScreen(), Screen::Subjects); // nothing chosen
+    click(CheckBox4);
+    click(SubBtn);
+    click(RadioButton3);
+    EXPECT_EQ(only<effect::Check>(click(RadioButton3)), (std::vector<effect::Check>{{RadioButton3, true}}));
+    click(NumBtn);
+    EXPECT_EQ(session.NumberRange, 15);
+    click(CheckBox8);
+    EXPECT_EQ(only<effect::Check>(click(CheckBox8)), (std::vector<effect::Check>{{CheckBox8, false}}));
+    click(TimeBtn);
+    EXPECT_EQ(only<effect::Box>(all).back().text, "You MUST enter a TIME LIMIT to begin Quorvel");
+}
+
+// A window reports only what its screen shows; a click it reports from another screen (a
+// button still on its way out, a page out of step) changes nothing.
+TEST_F(Shell, aClickOnAControlTheScreenDoesNotShowChangesNothing)
+{
+    struct Case {
+        const char* name;
+        int stepsToScreen; // 0 the title screen, 1 the name screen, 2 the quiz
+        ControlId control;
+    };
+    const Case cases[] = {
+        {"Print on the title screen", 0, PrtBtn},
+        {"the time OK on the title screen", 0, TimeBtn},
+        {"a time box on the title screen", 0, CheckBox5},
+        {"Start on the name screen", 1, Start},
+        {"Start during the quiz", 2, Start},
+        {"Help during the quiz", 2, HlpBtn},
+        {"a range button during the quiz", 2, RadioButton1},
+        {"OK of the closing screen during the quiz", 2, BitBtn3},
+    };
+    for (const Case& c : cases) {
+        OneGame game;
+        if (c.stepsToScreen == 1)
+            game.click(Start);
+        if (c.stepsToScreen == 2)
+            game.startQuiz();
+        const Screen before = game.shell.currentScreen();
+        const bool armed = game.shell.alarmArmed();
+        EXPECT_TRUE(game.click(c.control).empty()) << c.name;
+        EXPECT_EQ(game.shell.currentScreen(), before) << c.name;
+        EXPECT_EQ(game.shell.alarmArmed(), armed) << c.name;
+    }
+    // Nor does the range field's text from another screen.
+    click(Start);
+    send(event::Edited{ONum, "7"});
+    type("ann\r");
+    click(CheckBox1);
+    click(SubBtn);
+    click(RadioButton5);
+    click(NumBtn);
+    EXPECT_EQ(only<effect::Box>(all).back().text, "You MUST enter a NUMBER to begin Quorvel");
+}
+
+// Ctrl with a letter types its control character whether the window reports the letter (a
+// browser) or the character (X11); the Command or Windows key types nothing, and a screen
+// without an entry leaves such keys to the system.
+TEST_F(Shell, whatAKeyWithCtrlOrTheSystemKeyTypesIsTheShellsToSay)
+{
+    using Kind = event::Key::Kind;
+    const auto withHeld = [](Text text, bool ctrl, bool system) {
+        event::Key key{Kind::Character, std::move(text), true};
+        key.ctrl = ctrl;
+        key.platformShortcut = system;
+        return key;
+    };
+    EXPECT_FALSE(shell.handle(withHeld("r", true, false))) << "Ctrl+R on the title screen is the system's";
+    EXPECT_FALSE(shell.handle(withHeld("r", false, true))) << "Command+R is the system's";
+    click(Start);
+    type("an");
+    EXPECT_TRUE(shell.handle(withHeld("b", true, false)));
+    EXPECT_TRUE(shell.handle(withHeld("\x02", true, false)));
+    EXPECT_TRUE(shell.handle(withHeld("B", true, false)));
+    EXPECT_FALSE(shell.handle(withHeld("c", false, true)));
+    EXPECT_TRUE(shell.handle(withHeld("\xC3\xA9", true, false))) << "AltGr on a browser in Windows holds Ctrl";
+    EXPECT_EQ(session.PlayerName, "An\x02\x02\x02\xC3\xA9");
 }
 
 // Random events in random order, any control, any key: nothing crashes, the counts add up,
@@ -340,7 +507,7 @@ TEST_F(Shell, randomEventsKeepTheGameWhole)
                 random_shell.handle(event::Click{control});
                 break;
             case 1:
-                random_shell.handle(event::Changed{control, random() % 2 == 0});
+                random_shell.handle(event::Key{event::Key::Kind::Space, " ", false, control});
                 break;
             case 2:
                 random_shell.handle(event::Key{event::Key::Kind::Enter, "\r", random() % 4 == 0,

@@ -107,6 +107,46 @@ TEST_F(SetupScreens, spaceTogglesTheFocusedBox)
     EXPECT_TRUE(form->controls().CheckBox2->isChecked());
 }
 
+// The window shows what the game decides of every box. Clicked one after another in both
+// directions, each range button and each time box is left the only one chosen, and a subject
+// ticked and cleared again does not count: the quiz is the one chosen last.
+TEST_F(SetupScreens, aPlayerWhoChangesTheirMindPlaysTheLastChoice)
+{
+    const FormControls& c = form->controls();
+    click(c.CheckBox2);
+    click(c.CheckBox3);
+    click(c.CheckBox2);
+    EXPECT_FALSE(c.CheckBox2->isChecked());
+    click(c.SubBtn);
+    ASSERT_EQ(session.SubjectMask, 4);
+
+    const std::vector<TRadioButton*> ranges = {c.RadioButton1, c.RadioButton2, c.RadioButton6,
+                                               c.RadioButton3, c.RadioButton4, c.RadioButton5};
+    std::vector<TRadioButton*> road = ranges;
+    road.insert(road.end(), ranges.rbegin() + 1, ranges.rend());
+    for (TRadioButton* chosen : road) {
+        click(chosen);
+        for (TRadioButton* range : ranges)
+            EXPECT_EQ(range->isChecked(), range == chosen) << range->objectName().toStdString();
+        EXPECT_EQ(c.ONum->isEnabled(), chosen == c.RadioButton5);
+    }
+    click(c.NumBtn);
+    ASSERT_EQ(session.NumberRange, 5);
+
+    const std::vector<TCheckBox*> times = {c.CheckBox5, c.CheckBox6, c.CheckBox7,
+                                           c.CheckBox8, c.CheckBox9, c.CheckBox10};
+    std::vector<TCheckBox*> choices(times.rbegin(), times.rend());
+    choices.insert(choices.end(), times.begin() + 1, times.end());
+    for (TCheckBox* chosen : choices) {
+        click(chosen);
+        for (TCheckBox* time : times)
+            EXPECT_EQ(time->isChecked(), time == chosen) << time->objectName().toStdString();
+    }
+    click(c.TimeBtn);
+    EXPECT_EQ(session.TimeLimit, 60);
+    EXPECT_EQ(session.Operator, "x");
+}
+
 // One press of OK on the range screen shows at most one message.
 struct RangeCase {
     const char* name;

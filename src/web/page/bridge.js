@@ -61,13 +61,14 @@ export class Game {
     edited(control, text) { return this.event("quorvel_edited", ["number", "string"], [control, text]); }
     /**
      * @param {number} kind one of KeyKind
-     * @param {string} text what the key types
-     * @param {boolean} modified Shift, Ctrl or Alt held
+     * @param {string} text what the key shows or types
+     * @param {{shiftKey: boolean, ctrlKey: boolean, altKey: boolean, metaKey: boolean}} held the keys held with it
      * @param {number} focused the control with the focus, or -1
      * @returns {Reply}
      */
-    key(kind, text, modified, focused) {
-        return this.event("quorvel_key", ["number", "string", "number", "number"], [kind, text, modified ? 1 : 0, focused]);
+    key(kind, text, held, focused) {
+        const bits = (held.shiftKey ? 1 : 0) | (held.ctrlKey ? 2 : 0) | (held.altKey ? 4 : 0) | (held.metaKey ? 8 : 0);
+        return this.event("quorvel_key", ["number", "string", "number", "number"], [kind, text, bits, focused]);
     }
     /** @param {string} text @returns {Reply} */
     composed(text) { return this.event("quorvel_composed", ["string"], [text]); }

@@ -73,6 +73,8 @@ async function main() {
     let boxOpen = false;
     let ended = false;
     let firstAnnouncement = true;
+    /** @type {Set<number>} the boxes the game last ticked */
+    const checkedByGame = new Set();
 
     /** @param {Effect} effect */
     function apply(effect) {
@@ -99,7 +101,13 @@ async function main() {
             if (element) element.style.width = `${effect.width}px`;
             break;
         case "check":
-            if (element) /** @type {HTMLInputElement} */ (page.target(element)).checked = !!effect.on;
+            if (element && effect.c !== undefined) {
+                /** @type {HTMLInputElement} */ (page.target(element)).checked = !!effect.on;
+                if (effect.on)
+                    checkedByGame.add(effect.c);
+                else
+                    checkedByGame.delete(effect.c);
+            }
             break;
         case "enable":
             if (element) page.target(element).toggleAttribute("disabled", !effect.on);
@@ -259,12 +267,16 @@ async function main() {
         window.print();
     }
 
-    // Buttons, check boxes and radio buttons: a change before its click, as on the desktop.
+    // Buttons, check boxes and radio buttons report their clicks. What a box shows is the
+    // game's: the browser's own tick is undone before the click goes in, and the game answers
+    // with every box the click changes.
     page.elements.forEach((element, id) => {
         const target = page.target(element);
         if (target instanceof HTMLInputElement && (target.type === "checkbox" || target.type === "radio")) {
-            target.addEventListener("change", () => pass(() => game.changed(id, target.checked)));
-            target.addEventListener("click", () => pass(() => game.click(id)));
+            target.addEventListener("click", () => {
+                target.checked = checkedByGame.has(id);
+                pass(() => game.click(id));
+            });
         } else if (target instanceof HTMLButtonElement) {
             target.addEventListener("click", () => pass(() => game.click(id)));
         } else if (target instanceof HTMLInputElement) {
@@ -281,15 +293,16 @@ async function main() {
     document.addEventListener("keydown", (event) => {
         if (boxOpen || ended || event.isComposing || event.key === "Dead" || event.key === "Process")
             return;
+        // The key as it is named; what it types, with Ctrl or without, is the game's to say.
         const kind = event.key === "Enter" ? KeyKind.Enter
             : event.key === "Escape" ? KeyKind.Escape
             : event.key === " " ? KeyKind.Space
             : event.key === "Backspace" ? KeyKind.Character
-            : [...event.key].length === 1 && !event.ctrlKey && !event.metaKey ? KeyKind.Character
+            : [...event.key].length === 1 ? KeyKind.Character
             : KeyKind.Other;
         const text = event.key === "Backspace" ? "\b" : kind === KeyKind.Other ? "" : event.key;
         const focused = page.controlOf(document.activeElement);
-        if (pass(() => game.key(kind, text, event.shiftKey || event.ctrlKey || event.altKey, focused)))
+        if (pass(() => game.key(kind, text, event, focused)))
             event.preventDefault();
     });
     // Characters composed with a dead key or an input method, and text that an on-screen
@@ -308,7 +321,7 @@ async function main() {
         if (composedAccepted && event.inputType === "insertText" && text)
             pass(() => game.composed(text));
         else if (event.inputType === "deleteContentBackward")
-            pass(() => game.key(KeyKind.Character, "\b", false, -1));
+            pass(() => game.key(KeyKind.Character, "\b", { shiftKey: false, ctrlKey: false, altKey: false, metaKey: false }, -1));
     });
     // A touch on the window gives the focus back to the entry where text is taken.
     root.addEventListener("pointerup", () => setTimeout(takeText, 0));

@@ -80,9 +80,8 @@ function makeControl(control, window) {
         const holder = document.createElement("label");
         holder.className = "choice";
         const input = document.createElement("input");
+        // No name: the browser makes no group of the radio buttons; the game clears them.
         input.type = control.kind === "radio" ? "radio" : "checkbox";
-        if (control.kind === "radio")
-            input.name = "range";
         holder.append(input, control.text);
         place(holder, control.bounds);
         return holder;
