@@ -56,6 +56,14 @@ void Quiz::allowedIn(std::initializer_list<QuizPhase> phases, const char* call) 
     throw QuizPhaseError(std::string(call) + " is not allowed " + nameOf(m_phase));
 }
 
+// Refuses a call that needs a question on screen (drawn) or none (not drawn).
+void Quiz::drawnAlready(bool drawn, const char* call) const
+{
+    if (m_questionDrawn != drawn)
+        throw QuizPhaseError(std::string(call) + (drawn ? " is not allowed before a question is drawn"
+                                                        : " is not allowed before the question on screen is answered"));
+}
+
 EntryStep Quiz::typeName(std::string_view character)
 {
     allowedIn({QuizPhase::Naming}, "typing a name");
@@ -69,16 +77,18 @@ EntryStep Quiz::typeName(std::string_view character)
 EntryStep Quiz::typeAnswer(std::string_view character)
 {
     allowedIn({QuizPhase::Asking}, "typing an answer");
+    drawnAlready(true, "typing an answer");
     EntryStep step = enterCharacter(m_session.AnswerText, character, kAnswerEntry, m_characters);
     m_session.AnswerText = step.buffer;
     return step;
 }
 
-SetupOutcome Quiz::chooseSubjects(const std::array<bool, 4>& checked)
+SetupOutcome Quiz::chooseSubjects(const SubjectChecks& checked)
 {
     allowedIn({QuizPhase::Setup}, "choosing subjects");
     m_session.SubjectMask = subjectMaskOf(checked);
-    if (m_session.SubjectMask == 0)
+    m_subjectsPassed = m_session.SubjectMask != 0;
+    if (!m_subjectsPassed)
         return refused(messages::kNoSubject);
     return {std::nullopt, true, false};
 }
@@ -86,6 +96,11 @@ SetupOutcome Quiz::chooseSubjects(const std::array<bool, 4>& checked)
 SetupOutcome Quiz::chooseRange(std::optional<std::int32_t> presetRange, bool otherChosen, std::string_view otherText)
 {
     allowedIn({QuizPhase::Setup}, "choosing a range");
+    if (!m_subjectsPassed)
+        throw QuizPhaseError("choosing a range is not allowed before the subjects are chosen");
+    if (presetRange && (*presetRange < 0 || *presetRange > kLargestRange))
+        throw std::invalid_argument("a range of " + std::to_string(*presetRange) + " is not one of 0 to 99");
+    m_rangePassed = false;
     if (presetRange)
         m_session.NumberRange = *presetRange;
     if (otherChosen) {
@@ -102,12 +117,17 @@ SetupOutcome Quiz::chooseRange(std::optional<std::int32_t> presetRange, bool oth
         return refused(messages::kNoRange);
     if (otherChosen && otherText.empty())
         return refused(messages::kNoNumber);
+    m_rangePassed = true;
     return {std::nullopt, true, false};
 }
 
 SetupOutcome Quiz::chooseTime(std::optional<std::int32_t> seconds)
 {
     allowedIn({QuizPhase::Setup}, "choosing a time limit");
+    if (!m_subjectsPassed || !m_rangePassed)
+        throw QuizPhaseError("choosing a time limit is not allowed before the subjects and the range are chosen");
+    if (seconds && (*seconds < 1 || *seconds > kLongestTimeLimit))
+        throw std::invalid_argument("a time limit of " + std::to_string(*seconds) + " seconds is not one of 1 to 60");
     if (!seconds)
         return refused(messages::kNoTime);
     m_session.TimeLimit = *seconds;
@@ -123,6 +143,7 @@ SetupOutcome Quiz::chooseTime(std::optional<std::int32_t> seconds)
 QuestionOutcome Quiz::nextQuestion()
 {
     allowedIn({QuizPhase::Asking}, "drawing a question");
+    drawnAlready(false, "drawing a question");
     const Question question = drawQuestion(m_random, m_session.SubjectMask, m_session.NumberRange,
                                            [this] { return m_clock.utcTime().time; });
     m_session.FirstOperand = question.FirstOperand;
@@ -135,8 +156,7 @@ QuestionOutcome Quiz::nextQuestion()
 std::optional<AnswerOutcome> Quiz::checkAnswer()
 {
     allowedIn({QuizPhase::Asking}, "checking an answer");
-    if (!m_questionDrawn)
-        throw QuizPhaseError("checking an answer is not allowed before a question is drawn");
+    drawnAlready(true, "checking an answer");
     if (!hasAnswer())
         return std::nullopt;
     // An answer that is not a whole number raises its error here, before anything counts.
@@ -150,8 +170,7 @@ std::optional<AnswerOutcome> Quiz::checkAnswer()
 AnswerOutcome Quiz::timeOut()
 {
     allowedIn({QuizPhase::Asking}, "a time-out");
-    if (!m_questionDrawn)
-        throw QuizPhaseError("a time-out is not allowed before a question is drawn");
+    drawnAlready(true, "a time-out");
     m_session.AnswerText = "-1";
     return judge(-1);
 }

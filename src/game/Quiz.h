@@ -6,6 +6,7 @@
 #include "Question.h"
 #include "Random.h"
 #include "SessionState.h"
+#include "Setup.h"
 #include "TextEntry.h"
 #include "core/Clock.h"
 #include "core/Feedback.h"
@@ -54,7 +55,7 @@ struct AnswerOutcome {
 // refused with QuizPhaseError, whatever the build.
 enum class QuizPhase {
     Naming,   // the name is typed
-    Setup,    // subjects, range and time limit are chosen, in any order, any number of times
+    Setup,    // subjects, range and time limit are chosen in that order, each as often as needed
     Asking,   // questions are drawn and answered
     Finished, // the hundredth answer is in
     Over,     // the results are kept
@@ -80,19 +81,20 @@ public:
     const TSessionState& session() const { return m_session; }
     QuizPhase phase() const { return m_phase; }
 
-    // One typed character for the name (Naming) or the answer (Asking): "\b" is Backspace,
-    // "\r" Enter. A name accepted by Enter moves on to Setup.
+    // One typed character for the name (Naming) or the answer (Asking, a question drawn):
+    // "\b" is Backspace, "\r" Enter. A name accepted by Enter moves on to Setup.
     EntryStep typeName(std::string_view character);
     EntryStep typeAnswer(std::string_view character);
 
-    // The OK of each setup screen (Setup). Subjects in the order addition, subtraction,
-    // multiplication, division; the preset range and the time limit by their values. A time
-    // limit taken starts the quiz (Asking).
-    SetupOutcome chooseSubjects(const std::array<bool, 4>& checked);
+    // The OK of each setup screen (Setup), each once the one before has passed. Subjects in
+    // the order addition, subtraction, multiplication, division; the preset range (0 to 99)
+    // and the time limit (1 to 60 seconds) by their values, another value refused with
+    // std::invalid_argument. A time limit taken starts the quiz (Asking).
+    SetupOutcome chooseSubjects(const SubjectChecks& checked);
     SetupOutcome chooseRange(std::optional<std::int32_t> presetRange, bool otherChosen, std::string_view otherText);
     SetupOutcome chooseTime(std::optional<std::int32_t> seconds);
 
-    // Draws the next question and works out its deadline (Asking).
+    // Draws the next question and works out its deadline (Asking, the last one answered).
     QuestionOutcome nextQuestion();
 
     // Whether an answer waits to be checked; an empty one is not checked at all.
@@ -119,7 +121,11 @@ private:
     SoundPort m_play;
     RandomGenerator m_random; // one generator for the whole quiz
     QuizPhase m_phase = QuizPhase::Naming;
+    void drawnAlready(bool drawn, const char* call) const;
+
     bool m_questionDrawn = false; // a question is on screen, waiting for its answer
+    bool m_subjectsPassed = false;
+    bool m_rangePassed = false;
 };
 
 // The time of day a question shown at `shownAt` must be answered by.

@@ -5,7 +5,7 @@
 
 #include "Subjects.h"
 
-std::int32_t subjectMaskOf(const std::array<bool, 4>& checked)
+std::int32_t subjectMaskOf(const SubjectChecks& checked)
 {
     std::int32_t mask = 0;
     for (std::size_t i = 0; i < kSubjects.size(); ++i) {

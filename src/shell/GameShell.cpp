@@ -34,6 +34,13 @@ bool GameShell::handle(const Event& event)
 {
     if (m_ended)
         return true;
+    // The event a window passes in while another is still being handled (a box closed, or
+    // the alarm ringing, within a modal box's own loop) is nested in it.
+    struct Nesting {
+        int& depth;
+        explicit Nesting(int& d) : depth(++d) {}
+        ~Nesting() { --depth; }
+    } nesting{m_depth};
     bool taken = true;
     std::visit(Overloaded{
                    [this](const event::Click& click) {
@@ -64,6 +71,14 @@ bool GameShell::handle(const Event& event)
                    },
                },
                event);
+    // What follows a closed box runs once the handler that opened it has finished, whether
+    // the window closed the box within that handler (a modal box) or later (the page).
+    if (m_depth == 1) {
+        while (std::exchange(m_afterBoxDue, false)) {
+            if (auto then = std::exchange(m_afterBox, {}))
+                guarded(then);
+        }
+    }
     return taken;
 }
 
@@ -128,8 +143,7 @@ void GameShell::boxClosed()
     if (!m_boxOpen)
         return;
     m_boxOpen = false;
-    if (auto then = std::exchange(m_afterBox, {}))
-        guarded(then);
+    m_afterBoxDue = true;
 }
 
 void GameShell::setCaption(const Text& caption)

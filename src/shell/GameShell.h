@@ -33,7 +33,6 @@ public:
 
     Screen currentScreen() const { return m_screen; }
     const Text& caption() const { return m_caption; }
-    const Quiz& quiz() const { return m_quiz; }
     // Whether a box the shell asked for waits to be closed.
     bool boxOpen() const { return m_boxOpen; }
     bool alarmArmed() const { return m_alarmArmed; }
@@ -82,7 +81,7 @@ private:
     void setCaptionOf(ControlId control, const Text& caption);
     void setChecked(ControlId control, bool checked);
     void showRunningTotals();
-    // A box; `then` runs once it is closed.
+    // A box; `then` runs once it is closed and the handler that showed it has finished.
     void showBox(MessageKind kind, const Text& text, std::function<void()> then = {});
     void showBox(const Notice& notice, std::function<void()> then = {});
     void showError(const std::exception_ptr& error);
@@ -103,6 +102,8 @@ private:
     Text m_otherNumber; // ONum's text
     bool m_boxOpen = false;
     std::function<void()> m_afterBox;
+    bool m_afterBoxDue = false; // the box is closed; what follows it waits for the handler
+    int m_depth = 0;            // events being handled, one within another
     bool m_alarmArmed = false;
     bool m_ended = false;
 };

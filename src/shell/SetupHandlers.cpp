@@ -28,7 +28,8 @@ void GameShell::SubjectBoxClick(ControlId subjectBox)
 
 void GameShell::SubBtnClick()
 {
-    std::array<bool, kSubjectBoxes.size()> subjects{};
+    SubjectChecks subjects{};
+    static_assert(kSubjectBoxes.size() == subjects.size(), "a box for every subject");
     std::transform(kSubjectBoxes.begin(), kSubjectBoxes.end(), subjects.begin(),
                    [this](ControlId box) { return checked(box); });
     const SetupOutcome outcome = m_quiz.chooseSubjects(subjects);

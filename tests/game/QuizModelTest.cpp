@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -282,8 +284,38 @@ TEST(QuizPhases, refuseEveryCallTheirPhaseDoesNotAllow)
             quiz.timeOut();
         }
     };
+    const auto subjectsChosen = [named](Quiz& quiz) {
+        named(quiz);
+        quiz.chooseSubjects({true, false, false, false});
+    };
+    const auto drawn = [asking](Quiz& quiz) {
+        asking(quiz);
+        quiz.nextQuestion();
+    };
+    const auto answered = [drawn](Quiz& quiz) {
+        drawn(quiz);
+        quiz.typeAnswer("7");
+        quiz.checkAnswer();
+    };
     const Case cases[] = {
         {"an answer before setup", named, [](Quiz& quiz) { quiz.typeAnswer("7"); }},
+        {"a time limit before subjects and range", named, [](Quiz& quiz) { quiz.chooseTime(15); }},
+        {"a range before the subjects", named, [](Quiz& quiz) { quiz.chooseRange(10, false, ""); }},
+        {"a time limit before the range", subjectsChosen, [](Quiz& quiz) { quiz.chooseTime(15); }},
+        {"a time limit after a refused range",
+         [subjectsChosen](Quiz& quiz) { subjectsChosen(quiz); quiz.chooseRange(std::nullopt, false, ""); },
+         [](Quiz& quiz) { quiz.chooseTime(15); }},
+        {"a time limit after refused subjects",
+         [named](Quiz& quiz) {
+             named(quiz);
+             quiz.chooseSubjects({true, false, false, false});
+             quiz.chooseRange(10, false, "");
+             quiz.chooseSubjects({false, false, false, false});
+         },
+         [](Quiz& quiz) { quiz.chooseTime(15); }},
+        {"a second question before the first is answered", drawn, [](Quiz& quiz) { quiz.nextQuestion(); }},
+        {"typing between two questions", answered, [](Quiz& quiz) { quiz.typeAnswer("4"); }},
+        {"typing before the first question", asking, [](Quiz& quiz) { quiz.typeAnswer("4"); }},
         {"an answer checked before setup", named, [](Quiz& quiz) { quiz.checkAnswer(); }},
         {"a question before setup", named, [](Quiz& quiz) { quiz.nextQuestion(); }},
         {"setup before the name", [](Quiz&) {}, [](Quiz& quiz) { quiz.chooseSubjects({true, true, true, true}); }},
@@ -310,6 +342,35 @@ TEST(QuizPhases, refuseEveryCallTheirPhaseDoesNotAllow)
         EXPECT_EQ(session.QuestionNo, before.QuestionNo) << c.name;
         EXPECT_EQ(session.WrongCount + session.CorrectCount, before.WrongCount + before.CorrectCount) << c.name;
         EXPECT_EQ(session.AnswerText, before.AnswerText) << c.name;
+    }
+}
+
+// Values no screen offers: a range outside 0 to 99 or a time limit outside 1 to 60 seconds
+// would overflow the arithmetic or set a deadline in the past.
+TEST(QuizSetup, refusesARangeOrATimeLimitNoScreenOffers)
+{
+    const auto named = [](Quiz& quiz) {
+        for (const char key : std::string("ann\r"))
+            quiz.typeName(std::string(1, key));
+        quiz.chooseSubjects({false, false, true, true});
+    };
+    for (const std::int32_t range : {-7, -1, 100, std::numeric_limits<std::int32_t>::max()}) {
+        TSessionState session{};
+        SteppedClock clock;
+        Quiz quiz{session, clock, codePointStarts, [](BeepKind) {}};
+        named(quiz);
+        EXPECT_THROW(quiz.chooseRange(range, false, ""), std::invalid_argument) << range;
+        EXPECT_THROW(quiz.chooseTime(15), QuizPhaseError) << "no range has passed: " << range;
+    }
+    for (const std::int32_t seconds : {-30, 0, 61, std::numeric_limits<std::int32_t>::min()}) {
+        TSessionState session{};
+        SteppedClock clock;
+        Quiz quiz{session, clock, codePointStarts, [](BeepKind) {}};
+        named(quiz);
+        quiz.chooseRange(99, false, "");
+        EXPECT_THROW(quiz.chooseTime(seconds), std::invalid_argument) << seconds;
+        EXPECT_EQ(quiz.phase(), QuizPhase::Setup) << seconds;
+        EXPECT_EQ(quiz.chooseTime(60).passed, true);
     }
 }
 

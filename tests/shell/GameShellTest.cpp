@@ -323,6 +323,52 @@ TEST_F(Shell, timeBoxesActAsOneChoiceAndTheRangeFieldFollowsOther)
     EXPECT_EQ(session.TimeLimit, 60);
 }
 
+// A window whose boxes are modal closes each one before the effect that opened it returns.
+// What follows the box still waits until the handler that opened it has finished, as on a
+// window that closes its boxes later: a line after a box runs in one order on both.
+TEST_F(Shell, whatFollowsABoxRunsAfterItsHandlerWhenTheBoxClosesWithinIt)
+{
+    class ModalBoxes final : public EffectSink {
+    public:
+        void apply(const Effect& effect) override
+        {
+            seen.push_back(effect);
+            if (std::holds_alternative<effect::Box>(effect)) {
+                shell->handle(event::BoxClosed{});
+                seen.push_back(effect::Announce{"the box has returned"});
+            }
+        }
+        GameShell* shell = nullptr;
+        std::vector<Effect> seen;
+    } modal;
+    TSessionState record{};
+    GameShell desktop{record, clock, codePointStarts, keepEnglish, modal};
+    modal.shell = &desktop;
+    desktop.handle(event::Click{Start});
+    for (const char* key : {"a", "n", "n"})
+        desktop.handle(event::Key{event::Key::Kind::Character, key});
+    desktop.handle(event::Key{event::Key::Kind::Enter, "\r"});
+    for (const ControlId control : {CheckBox1, SubBtn, RadioButton2, NumBtn, CheckBox7})
+        desktop.handle(event::Click{control});
+    modal.seen.clear();
+    desktop.handle(event::Click{TimeBtn});
+
+    // From the box on, as a window that closes the box later sees it.
+    const auto fromTheBox = [](std::vector<Effect> effects) {
+        effects.erase(effects.begin(), std::find_if(effects.begin(), effects.end(), [](const Effect& e) {
+                          return std::holds_alternative<effect::Box>(e);
+                      }));
+        return effects;
+    };
+    startQuiz();
+    std::vector<Effect> later = fromTheBox(all);
+    ASSERT_FALSE(later.empty());
+    later.insert(later.begin() + 1, effect::Announce{"the box has returned"});
+    EXPECT_EQ(fromTheBox(modal.seen), later);
+    EXPECT_EQ(desktop.currentScreen(), Screen::Quiz);
+    EXPECT_TRUE(desktop.alarmArmed());
+}
+
 // What a window shows of the boxes: every Check the shell answers with, applied in order.
 std::map<ControlId, bool> ticksShown(const std::vector<Effect>& effects)
 {
