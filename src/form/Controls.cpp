@@ -28,11 +28,20 @@ constexpr FontLook kChoiceFont{look::kWindowText, 13, true};
 constexpr FontLook kTotalsFont{look::kWhite, 13, true};
 constexpr FontLook kSetupPromptFont{look::kLime, 11, true};
 
+constexpr bool inControlIdOrder(const std::array<ControlDescription, kControlCount>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id != static_cast<ControlId>(i))
+            return false;
+    }
+    return true;
+}
+
 const std::array<ControlDescription, kControlCount>& table()
 {
     using enum ControlId;
     using enum ControlKind;
-    static const std::array<ControlDescription, kControlCount> controls = {{
+    static constexpr std::array<ControlDescription, kControlCount> controls = {{
         // The question lies beneath the two pictures, which lie beneath everything else.
         {.id = Prob, .name = "Prob", .kind = Label, .bounds = {0, 0, 474, 55},
          .font = {look::kAqua, 48, false, kQuestionFace}, .shown = on(Screen::Quiz), .startText = StartText::OwnName,
@@ -311,6 +320,8 @@ const std::array<ControlDescription, kControlCount>& table()
          .font = {look::kLime, 11}, .shown = kEveryScreen},
         {.id = Alarm1, .name = "Alarm1", .kind = Alarm, .bounds = {}, .font = {}, .shown = kNoScreen},
     }};
+    // Every front end finds a control by its place in the table: row i is control i.
+    static_assert(inControlIdOrder(controls), "the rows of the table follow the order of ControlId");
     return controls;
 }
 

@@ -146,6 +146,32 @@ void GameShell::boxClosed()
     m_afterBoxDue = true;
 }
 
+void GameShell::send(const Effect& effect)
+{
+    if (m_holdingEcho) {
+        if (const auto* caption = std::get_if<effect::Caption>(&effect);
+            caption && (!m_heldEcho || m_heldEcho->control == caption->control)) {
+            m_heldEcho = *caption;
+            return;
+        }
+        if (const auto* announcement = std::get_if<effect::Announce>(&effect)) {
+            m_heldAnnouncement = *announcement;
+            return;
+        }
+        // Anything else comes after what was held, in its order.
+        sendHeldEcho();
+    }
+    m_sink.apply(effect);
+}
+
+void GameShell::sendHeldEcho()
+{
+    if (auto echo = std::exchange(m_heldEcho, std::nullopt))
+        m_sink.apply(*echo);
+    if (auto announcement = std::exchange(m_heldAnnouncement, std::nullopt))
+        m_sink.apply(*announcement);
+}
+
 void GameShell::setCaption(const Text& caption)
 {
     if (caption == m_caption)

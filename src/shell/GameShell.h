@@ -77,7 +77,8 @@ private:
     Text screenCaption(Screen screen) const;
     void setCaption(const Text& caption);
 
-    void send(const Effect& effect) { m_sink.apply(effect); }
+    void send(const Effect& effect);
+    void sendHeldEcho();
     void setCaptionOf(ControlId control, const Text& caption);
     void setChecked(ControlId control, bool checked);
     void showRunningTotals();
@@ -104,6 +105,11 @@ private:
     std::function<void()> m_afterBox;
     bool m_afterBoxDue = false; // the box is closed; what follows it waits for the handler
     int m_depth = 0;            // events being handled, one within another
+    // While one insertion of several characters goes in, the window is told only the last
+    // echo of the entry and the last announcement: what the entry keeps, not every prefix.
+    bool m_holdingEcho = false;
+    std::optional<effect::Caption> m_heldEcho;
+    std::optional<effect::Announce> m_heldAnnouncement;
     bool m_alarmArmed = false;
     bool m_ended = false;
 };

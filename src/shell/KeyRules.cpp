@@ -93,6 +93,17 @@ void GameShell::deliverText(const Text& text)
     if (!takesTypedText(m_screen))
         return;
     const std::vector<std::size_t> starts = m_characters(text);
+    // An insertion of many characters (a paste, a word from an on-screen keyboard) shows and
+    // announces the entry once, as it is at the end.
+    struct Holding {
+        GameShell& shell;
+        explicit Holding(GameShell& s, bool hold) : shell(s) { shell.m_holdingEcho = hold; }
+        ~Holding()
+        {
+            shell.sendHeldEcho();
+            shell.m_holdingEcho = false;
+        }
+    } holding{*this, starts.size() > 1};
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
         const Text character = text.substr(starts[i], end - starts[i]);

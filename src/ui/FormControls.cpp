@@ -9,7 +9,7 @@
 
 #include "Pictures.h"
 #include "TForm1.h"
-#include "form/HelpText.h"
+#include "form/Presentation.h"
 #include "platform/Translation.h"
 
 #include <QFont>
@@ -36,23 +36,25 @@ QString translated(const Translatable& text)
     return QString::fromStdString(platform::translateText(text));
 }
 
-// Whose colour a caption is drawn in. A standard push button draws its caption in the
-// system's button-text colour whatever its font colour says; a bitmap button, a label and
-// the other controls draw it in their font colour.
-enum class CaptionColour { Font, System };
-
-void applyFont(QWidget* control, const look::FontLook& look, CaptionColour caption = CaptionColour::Font)
+// The font, and the colour its caption is drawn in where the form gives one: without one a
+// standard push button keeps the palette's button-text colour.
+void applyFont(QWidget* control, const look::FontLook& look, std::optional<look::Colour> caption)
 {
     control->setFont(fontOf(look));
-    if (caption == CaptionColour::System)
+    if (!caption)
         return;
     // A disabled control keeps the palette's greyed colour.
     QPalette palette = control->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(group, role, colourOf(look.colour));
+            palette.setColor(group, role, colourOf(*caption));
     }
     control->setPalette(palette);
+}
+
+void applyFont(QWidget* control, const ControlDescription& described)
+{
+    applyFont(control, described.font, captionColour(described));
 }
 
 // A text control lays out its empty text as it is made, in the application's face, before
@@ -69,32 +71,17 @@ Control* madeInFace(QWidget* form, const look::FontLook& look)
     return control;
 }
 
-Text startText(const ControlDescription& control)
-{
-    switch (control.startText) {
-    case StartText::Caption:
-        return platform::translateText(control.caption);
-    case StartText::OwnName:
-        return control.name;
-    case StartText::Empty:
-        return {};
-    case StartText::HelpText:
-        return helpText(platform::translateText);
-    }
-    return {};
-}
-
 TLabel* makeLabel(QWidget* form, const ControlDescription& control)
 {
     auto* label = new TLabel(form);
     label->setGeometry(rectOf(control.bounds));
-    applyFont(label, control.font);
+    applyFont(label, control);
     label->setAlignment((control.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setWordWrap(control.wordWrap);
     label->setHeldFullWidth(control.heldFullWidth);
     label->setBottomLimit(control.bottomLimit);
     label->setShrinksToWindow(control.shrinksToWindow);
-    label->setInitialCaption(startText(control));
+    label->setInitialCaption(startTextOf(control, platform::translateText));
     return label;
 }
 
@@ -102,10 +89,12 @@ TMemo* makeMemo(QWidget* form, const ControlDescription& control)
 {
     auto* memo = madeInFace<TMemo>(form, control.font);
     memo->setGeometry(rectOf(control.bounds));
-    applyFont(memo, control.font);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, colourOf(windowDescription().colour));
-    memo->setPalette(palette);
+    applyFont(memo, control);
+    if (const auto background = backgroundColour(control)) {
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Base, colourOf(*background));
+        memo->setPalette(palette);
+    }
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -116,7 +105,7 @@ TMemo* makeMemo(QWidget* form, const ControlDescription& control)
     QTextOption paragraphs = memo->document()->defaultTextOption();
     paragraphs.setTextDirection(form->layoutDirection());
     memo->document()->setDefaultTextOption(paragraphs);
-    memo->setPlainText(QString::fromStdString(startText(control)));
+    memo->setPlainText(QString::fromStdString(startTextOf(control, platform::translateText)));
     memo->moveCursor(QTextCursor::Start);
     return memo;
 }
@@ -126,31 +115,31 @@ QWidget* makeWindowed(QWidget* form, const ControlDescription& control)
     switch (control.kind) {
     case ControlKind::Button: {
         auto* button = new TButton(form);
-        applyFont(button, control.font, CaptionColour::System);
+        applyFont(button, control);
         button->setText(translated(control.caption));
         return button;
     }
     case ControlKind::BitButton: {
         auto* button = new TBitBtn(control.glyph == Glyph::Cancel ? TBitBtn::Kind::Cancel : TBitBtn::Kind::Ok, form);
-        applyFont(button, control.font);
+        applyFont(button, control);
         button->setText(translated(control.caption));
         return button;
     }
     case ControlKind::CheckBox: {
         auto* box = new TCheckBox(form);
-        applyFont(box, control.font);
+        applyFont(box, control);
         box->setText(translated(control.caption));
         return box;
     }
     case ControlKind::RadioButton: {
         auto* button = new TRadioButton(form);
-        applyFont(button, control.font);
+        applyFont(button, control);
         button->setText(translated(control.caption));
         return button;
     }
     case ControlKind::Edit: {
         auto* edit = madeInFace<TEdit>(form, control.font);
-        applyFont(edit, control.font);
+        applyFont(edit, control);
         if (control.maxLength > 0)
             edit->setMaxLength(control.maxLength);
         return edit;
@@ -182,11 +171,8 @@ QFont fontOf(const look::FontLook& look)
 
 QWidget* TForm1::createControl(const ControlDescription& described)
 {
-    // A language written right to left sees the window mirrored: each control as far from
-    // the right edge as the form puts it from the left.
     ControlDescription control = described;
-    if (m_writing.rightToLeft)
-        control.bounds = mirrored(described.bounds);
+    control.bounds = placedBox(described, m_writing.rightToLeft);
     QWidget* made = nullptr;
     switch (control.kind) {
     case ControlKind::Label:
@@ -197,23 +183,26 @@ QWidget* TForm1::createControl(const ControlDescription& described)
         break;
     case ControlKind::StatusLine: {
         auto* line = new TNStatusLine(this, m_services.clock, m_services.makeTicker);
-        line->setShowDate(false);
-        line->setiForeColor(colourOf(windowDescription().statusLineForeColour));
-        line->setColor(colourOf(windowDescription().colour));
-        applyFont(line, control.font);
+        const StatusLineSettings& settings = statusLineSettings();
+        line->setShowDate(settings.showDate);
+        line->setiForeColor(colourOf(settings.innerFrame));
+        line->setColor(colourOf(settings.colour));
+        applyFont(line, control);
         line->setDigits(m_writing);
         made = line;
         break;
     }
-    case ControlKind::Alarm:
+    case ControlKind::Alarm: {
         Alarm1 = new TAlarm(this, m_services.clock, m_services.makeTicker);
         Alarm1->setObjectName(QString::fromLatin1(control.name));
-        Alarm1->setEnabled(false);
-        Alarm1->setHour(1);
-        Alarm1->setMinute(1);
-        Alarm1->setSecond(1);
-        Alarm1->AmPm = TAmPm::am;
+        const AlarmSettings& settings = alarmSettings();
+        Alarm1->setEnabled(settings.enabled);
+        Alarm1->setHour(settings.hour);
+        Alarm1->setMinute(settings.minute);
+        Alarm1->setSecond(settings.second);
+        Alarm1->AmPm = settings.pm ? TAmPm::pm : TAmPm::am;
         return nullptr;
+    }
     default:
         made = makeWindowed(this, control);
         made->setGeometry(rectOf(control.bounds));
@@ -339,9 +328,10 @@ void TForm1::chainTabOrder()
 void TForm1::showPicturesForScreen()
 {
     const CornerPictures pictures = cornerPictures(windowDescription().cornerPicture, devicePixelRatioF());
-    // Mirrored, the window shows each corner's picture mirrored too: the same two corners.
-    Image1->setPixmap(m_writing.rightToLeft ? pictures.right : pictures.left);
-    Image2->setPixmap(m_writing.rightToLeft ? pictures.left : pictures.right);
+    for (TImage* image : {Image1, Image2}) {
+        const bool mirrored = drawnMirrored(*controlOf(image), m_writing.rightToLeft);
+        image->setPixmap(mirrored ? pictures.right : pictures.left);
+    }
 }
 
 void FormControls::bindNames(const std::function<QWidget*(ControlId)>& widget)

@@ -5,6 +5,7 @@
 
 #include "Pictures.h"
 #include "core/Overloaded.h"
+#include "form/Presentation.h"
 #include "platform/Beeper.h"
 #include "platform/Characters.h"
 #include "platform/MessageBoxes.h"
@@ -39,7 +40,7 @@ TForm1::TForm1(TSessionState& session, FormServices services, QWidget* parent)
     setCaption(m_shell->caption());
     setAttribute(Qt::WA_InputMethodEnabled, false);
 
-    Start->setFocus();
+    widget(kFocusAtStart)->setFocus();
     // The opening caption is spoken with the window; the announcer starts after it.
     m_announcer = new Announcer(this, m_services.publishAccessibility);
 }

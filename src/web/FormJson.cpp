@@ -3,9 +3,11 @@
 
 #include "Json.h"
 #include "PageJson.h"
+#include "core/ApplicationTitle.h"
+#include "core/ResultsFileName.h"
 #include "core/Writing.h"
 #include "form/Controls.h"
-#include "form/HelpText.h"
+#include "form/Presentation.h"
 #include "form/Screens.h"
 
 #include <cstdio>
@@ -70,15 +72,13 @@ void optionalText(JsonWriter& json, const char* name, const std::optional<Transl
         json.null();
 }
 
-Text startText(const ControlDescription& control, const Translator& translate)
+void optionalColour(JsonWriter& json, const char* name, const std::optional<look::Colour>& c)
 {
-    switch (control.startText) {
-    case StartText::Caption: return translate(control.caption);
-    case StartText::OwnName: return control.name;
-    case StartText::Empty: return {};
-    case StartText::HelpText: return helpText(translate);
-    }
-    return {};
+    json.key(name);
+    if (c)
+        colour(json, *c);
+    else
+        json.null();
 }
 
 void control(JsonWriter& json, const ControlDescription& c, const Translator& translate)
@@ -92,8 +92,8 @@ void control(JsonWriter& json, const ControlDescription& c, const Translator& tr
     json.text(kindName(c.kind));
     json.key("bounds");
     json.open('[');
-    // A language written right to left sees the window mirrored.
-    const Bounds box = writingOf(translate).rightToLeft ? mirrored(c.bounds) : c.bounds;
+    const bool rightToLeft = writingOf(translate).rightToLeft;
+    const Bounds box = placedBox(c, rightToLeft);
     for (const int value : {box.x, box.y, box.width, box.height}) {
         json.element();
         json.number(value);
@@ -101,6 +101,10 @@ void control(JsonWriter& json, const ControlDescription& c, const Translator& tr
     json.close(']');
     json.key("font");
     font(json, c.font);
+    optionalColour(json, "captionColour", captionColour(c));
+    optionalColour(json, "background", backgroundColour(c));
+    json.key("mirrored");
+    json.boolean(c.kind == ControlKind::Image && drawnMirrored(c.id, rightToLeft));
     json.key("screen");
     switch (c.shown.on) {
     case Shown::On::EveryScreen: json.text("every"); break;
@@ -110,7 +114,7 @@ void control(JsonWriter& json, const ControlDescription& c, const Translator& tr
     json.key("showsAtStart");
     json.boolean(showsAtStart(c));
     json.key("text");
-    json.text(startText(c, translate));
+    json.text(startTextOf(c, translate));
     optionalText(json, "hint", c.hint, translate);
     optionalText(json, "accessibleName", c.accessibleName, translate);
     optionalText(json, "accessibleDescription", c.accessibleDescription, translate);
@@ -122,6 +126,10 @@ void control(JsonWriter& json, const ControlDescription& c, const Translator& tr
     json.boolean(c.wordWrap);
     json.key("heldFullWidth");
     json.boolean(c.heldFullWidth);
+    json.key("bottomLimit");
+    json.number(c.bottomLimit);
+    json.key("shrinksToWindow");
+    json.boolean(c.shrinksToWindow);
     json.key("glyph");
     json.text(glyphName(c.glyph));
     json.key("enabled");
@@ -155,9 +163,15 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.key("cornerPicture");
     json.text(window.cornerPicture);
     json.key("statusLineForeColour");
-    colour(json, window.statusLineForeColour);
+    colour(json, statusLineSettings().innerFrame);
     json.key("rightToLeft");
     json.boolean(writingOf(translate).rightToLeft);
+    json.key("focusAtStart");
+    json.number(static_cast<long long>(kFocusAtStart));
+    json.key("applicationTitle");
+    json.text(kApplicationTitle);
+    json.key("resultsFile");
+    json.text(std::string(kResultsFileName));
     json.close('}');
 
     json.key("screens");

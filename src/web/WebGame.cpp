@@ -92,7 +92,9 @@ EM_JS(int, browserCharacterStarts, (const char* text, int length, int* starts, i
     let count = 0;
     let byte = 0;
     let previous = 0;
-    for (const part of new Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(decoded)) {
+    // One segmenter for the page: making one is slow, and every typed character asks.
+    Module.graphemes = Module.graphemes || new Intl.Segmenter(undefined, { granularity: "grapheme" });
+    for (const part of Module.graphemes.segment(decoded)) {
         byte += lengthBytesUTF8(decoded.slice(previous, part.index));
         previous = part.index;
         if (count < capacity)

@@ -369,6 +369,35 @@ TEST_F(Shell, whatFollowsABoxRunsAfterItsHandlerWhenTheBoxClosesWithinIt)
     EXPECT_TRUE(desktop.alarmArmed());
 }
 
+// A paste or an on-screen keyboard's word goes in character by character, but the window
+// shows and a screen reader hears the entry once, as it is at the end; what follows an
+// accepted name still comes in its order.
+TEST_F(Shell, oneInsertionOfManyCharactersShowsAndAnnouncesTheEntryOnce)
+{
+    click(Start);
+    std::string pasted;
+    for (int i = 0; i < 2000; ++i)
+        pasted += "ab ";
+    const std::vector<Effect> long_ = send(event::Composed{pasted});
+    EXPECT_EQ(long_.size(), 2u);
+    EXPECT_EQ(only<effect::Caption>(long_).size(), 1u);
+    ASSERT_EQ(only<effect::Announce>(long_).size(), 1u);
+    EXPECT_EQ(only<effect::Announce>(long_)[0].text, session.PlayerName + Text(kNameEntry.trailingSpaces));
+
+    for (int i = 0; i < 20; ++i)
+        send(event::Key{event::Key::Kind::Character, "\b"});
+    const std::vector<Effect> accepted = send(event::Composed{"ann\rxyz"});
+    EXPECT_EQ(session.PlayerName, "Ann");
+    EXPECT_EQ(shell.currentScreen(), Screen::Subjects);
+    // The name's echo, then the screen change with the new caption spoken; the characters
+    // after Enter go nowhere.
+    const Text echo = "Ann" + Text(kNameEntry.trailingSpaces);
+    EXPECT_EQ(accepted.front(), Effect(effect::Caption{Label4, echo}));
+    EXPECT_EQ(accepted.at(1), Effect(effect::Announce{echo}));
+    EXPECT_EQ(accepted.at(2), Effect(effect::Hide{Label3}));
+    EXPECT_EQ(only<effect::Announce>(accepted).back().text, "Quorvel - Subjects");
+}
+
 // What a window shows of the boxes: every Check the shell answers with, applied in order.
 std::map<ControlId, bool> ticksShown(const std::vector<Effect>& effects)
 {

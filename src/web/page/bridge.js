@@ -13,13 +13,15 @@ import createQuorvel from "./quorvel.mjs";
  * @typedef {{taken: boolean, effects: Effect[]}} Reply
  * @typedef {{face: string, pixels: number, bold: boolean, colour: string}} FontLook
  * @typedef {{id: number, name: string, kind: string, bounds: number[], font: FontLook,
+ *            captionColour: string|null, background: string|null, mirrored: boolean,
  *            screen: number|string, showsAtStart: boolean, text: string, hint: string|null,
  *            accessibleName: string|null, accessibleDescription: string|null, tab: number,
- *            centred: boolean, wordWrap: boolean, heldFullWidth: boolean, glyph: string,
- *            enabled: boolean, maxLength: number}} Control
+ *            centred: boolean, wordWrap: boolean, heldFullWidth: boolean, bottomLimit: number,
+ *            shrinksToWindow: boolean, glyph: string, enabled: boolean, maxLength: number}} Control
  * @typedef {{name: string, width: number, height: number, colour: string, font: FontLook,
  *            hint: string, cornerPicture: string, statusLineForeColour: string,
- *            rightToLeft: boolean}} WindowLook
+ *            rightToLeft: boolean, focusAtStart: number, applicationTitle: string,
+ *            resultsFile: string}} WindowLook
  * @typedef {{defaultButton: number|null, cancelButton: number|null}} ScreenLook
  * @typedef {{window: WindowLook, screens: ScreenLook[], controls: Control[], tabOrder: number[],
  *            caption: string}} Form

@@ -17,11 +17,14 @@ const live = /** @type {HTMLElement} */ (document.getElementById("announcements"
 const report = /** @type {HTMLElement} */ (document.getElementById("report"));
 const entry = /** @type {HTMLInputElement} */ (document.getElementById("entry"));
 
+/** The application's title, the error box's caption: the form's once the game has started. */
+let applicationTitle = document.title;
+
 /** Shows the application's error box for a failure of the page itself. */
 function pageFailed(/** @type {unknown} */ error) {
     const caption = /** @type {HTMLElement} */ (dialog.querySelector("h2"));
     const text = /** @type {HTMLElement} */ (dialog.querySelector("p"));
-    caption.textContent = "Quorvel 3.1";
+    caption.textContent = applicationTitle;
     text.textContent = `${error instanceof Error ? error.message : String(error)}.`;
     if (!dialog.open)
         dialog.showModal();
@@ -59,6 +62,7 @@ async function main() {
     if (texts)
         game.addTranslations(texts);
     const form = game.start();
+    applicationTitle = form.window.applicationTitle;
     // The window built from the form takes over the title screen drawn with the page.
     const page = new Page(root, form);
     root.inert = false;
@@ -85,9 +89,12 @@ async function main() {
             break;
         case "hide":
             if (element) {
-                // The focus goes to the window itself, as on the desktop.
+                // The focus goes to the window itself, as on the desktop, and the pointer
+                // that rested on the control now rests on the window.
                 if (element.contains(document.activeElement))
                     root.focus();
+                if (element.matches(":hover"))
+                    page.hint.textContent = form.window.hint;
                 element.hidden = true;
             }
             break;
@@ -140,7 +147,7 @@ async function main() {
         case "end":
             ended = true;
             root.hidden = true;
-            document.title = "Quorvel";
+            document.title = form.window.applicationTitle;
             /** @type {HTMLElement} */ (document.getElementById("ended")).hidden = false;
             break;
         default:
@@ -232,7 +239,7 @@ async function main() {
         const data = Uint8Array.from(bytes, (c) => c.charCodeAt(0));
         const link = document.createElement("a");
         link.href = URL.createObjectURL(new Blob([data], { type: "application/octet-stream" }));
-        link.download = "tolvek.dat";
+        link.download = form.window.resultsFile;
         document.body.append(link);
         link.click();
         link.remove();
@@ -282,8 +289,10 @@ async function main() {
         } else if (target instanceof HTMLInputElement) {
             target.addEventListener("input", () => pass(() => game.edited(id, target.value)));
         }
+        // The hint of the control under the pointer; back on the window, the window's.
         const hint = form.controls[id].hint;
         element.addEventListener("pointerenter", () => { page.hint.textContent = hint ?? form.window.hint; });
+        element.addEventListener("pointerleave", () => { page.hint.textContent = form.window.hint; });
     });
     root.addEventListener("pointerenter", () => { page.hint.textContent = form.window.hint; });
     root.addEventListener("pointerleave", () => { page.hint.textContent = ""; });
@@ -339,7 +348,7 @@ async function main() {
         }
         const now = new Date();
         const [longFormat, shortFormat] = timeFormats.map((format) => takenApart(format.formatToParts(now)));
-        page.clock.textContent = game.clock(longFormat, shortFormat);
+        page.setClock(game.clock(longFormat, shortFormat));
     };
     const tick = () => {
         showClock();
@@ -352,7 +361,8 @@ async function main() {
     document.addEventListener("visibilitychange", tick);
     window.addEventListener("pagehide", () => pass(() => game.windowClosed()));
 
-    root.focus();
+    // The keyboard focus at start, as the form gives it (Start: Enter and Space press it).
+    page.target(page.elements[form.window.focusAtStart]).focus();
     document.body.dataset.ready = "true";
     // Offline after the first visit, once the title screen is up; a browser without service
     // workers plays online only.

@@ -10,14 +10,16 @@
 
 /**
  * @param {HTMLElement} element @param {FontLook} font
+ * @param {string|null} colour the caption's colour; none: the system's button-text colour
  */
-function applyFont(element, font) {
+function applyFont(element, font, colour) {
     // The language's script faces first (style.css): they draw only their script. The page's
     // face for each of the game's goes by a name of the page's own (style.css).
     element.style.fontFamily = `var(--language-faces), "Quorvel ${font.face}", var(--after-faces)`;
     element.style.fontSize = `${font.pixels}px`;
     element.style.fontWeight = font.bold ? "bold" : "normal";
-    element.style.color = font.colour;
+    if (colour)
+        element.style.color = colour;
 }
 
 /**
@@ -108,8 +110,11 @@ function makeControl(control, window) {
     case "image": {
         const image = document.createElement("img");
         image.alt = control.accessibleName ?? "";
-        image.src = "corner.png";
-        image.srcset = "corner.png 1x, corner@2x.png 2x, corner@3x.png 3x";
+        const picture = window.cornerPicture;
+        image.src = `${picture}.png`;
+        image.srcset = `${picture}.png 1x, ${picture}@2x.png 2x, ${picture}@3x.png 3x`;
+        if (control.mirrored)
+            image.classList.add("mirrored");
         place(image, control.bounds);
         return image;
     }
@@ -174,7 +179,7 @@ export class Page {
         root.style.width = `${window.width}px`;
         root.style.height = `${window.height}px`;
         root.style.background = window.colour;
-        applyFont(root, window.font);
+        applyFont(root, window.font, window.font.colour);
         root.tabIndex = -1;
         let uniqueId = 0;
         const descriptions = document.createElement("div");
@@ -188,7 +193,9 @@ export class Page {
             element.style.zIndex = String(control.id + 1);
             element.classList.add("control");
             if (control.font && control.kind !== "image" && control.kind !== "alarm")
-                applyFont(element, control.font);
+                applyFont(element, control.font, control.captionColour);
+            if (control.background)
+                element.style.background = control.background;
             const target = this.target(element);
             if (!control.enabled)
                 target.setAttribute("disabled", "");
@@ -196,9 +203,6 @@ export class Page {
             if (!inTabOrder.has(control.id) && (target instanceof HTMLButtonElement || target instanceof HTMLInputElement))
                 target.tabIndex = -1;
             element.hidden = !control.showsAtStart;
-            // Mirrored, the window shows each corner's picture mirrored too: the same two corners.
-            if (control.name === (window.rightToLeft ? "Image1" : "Image2"))
-                element.classList.add("mirrored");
             const name = control.accessibleName;
             if (name)
                 target.setAttribute("aria-label", name);
@@ -231,6 +235,7 @@ export class Page {
         this.statusLine = /** @type {HTMLElement} */ (root.querySelector(".statusline"));
         this.hint = /** @type {HTMLElement} */ (root.querySelector(".statusline .hint"));
         this.clock = /** @type {HTMLElement} */ (root.querySelector(".statusline .clock"));
+        this.clockMeasured = false;
     }
 
     /**
@@ -244,11 +249,64 @@ export class Page {
         element.textContent = text;
         if (control.kind !== "label")
             return;
+        const [, top] = control.bounds;
         if (control.wordWrap) {
             element.style.height = "auto";
+            // More lines than its box holds grow upwards from its bottom limit, clear of the
+            // controls below it.
+            if (control.bottomLimit > 0) {
+                const height = element.offsetHeight;
+                element.style.top = `${top + height > control.bottomLimit ? Math.max(0, control.bottomLimit - height) : top}px`;
+            }
         } else if (!control.heldFullWidth) {
             element.style.width = "auto";
             element.style.height = "auto";
+            if (control.shrinksToWindow)
+                this.shrinkToWindow(element, control);
+        }
+    }
+
+    /**
+     * A text too long for the room from its place to the window's edge slides towards the
+     * other edge first, and only where the whole window is too narrow is it drawn smaller, a
+     * pixel at a time; it goes back to its place and size as soon as the text fits there.
+     * @param {HTMLElement} element @param {Control} control
+     */
+    shrinkToWindow(element, control) {
+        const room = this.form.window.width;
+        const smallest = 8;
+        let pixels = control.font.pixels;
+        element.style.fontSize = `${pixels}px`;
+        while (element.offsetWidth > room && pixels > smallest)
+            element.style.fontSize = `${--pixels}px`;
+        const [x, , width] = control.bounds;
+        const size = element.offsetWidth;
+        const placed = rightEdge ? x + width - size : x;
+        const left = Math.min(Math.max(placed, 0), Math.max(0, room - size));
+        if (rightEdge)
+            element.style.right = `${room - left - size}px`;
+        else
+            element.style.left = `${left}px`;
+    }
+
+    /**
+     * The status line's clock. Its panel is as wide as a reading with two blanks on each
+     * side, as the desktop's status line measures it: at the first reading, and again once
+     * the page's faces have come (measured in a stand-in face, it would be too wide or narrow).
+     * @param {string} text
+     */
+    setClock(text) {
+        const measure = () => {
+            this.clock.style.width = "auto";
+            this.clock.textContent = `  ${this.clock.textContent}  `;
+            this.clock.style.width = `${this.clock.offsetWidth}px`;
+            this.clock.textContent = this.clock.textContent.slice(2, -2);
+        };
+        this.clock.textContent = text;
+        if (!this.clockMeasured) {
+            this.clockMeasured = true;
+            measure();
+            document.fonts?.ready.then(measure);
         }
     }
 
