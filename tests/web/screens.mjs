@@ -53,19 +53,35 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await (await player.control("Start")).hover();
     await waitFor("the Start button's hint on the status line", async () => (await statusHint()) === "Click here to START", 5);
 
+    // The controls whose text keeps a colour of the window's design, named one by one: the
+    // labels, the status line, the help text, and the results screen's OK, a bitmap button
+    // that draws its caption in its font's yellow on the desktop as here.
+    const designColours = ["Label1", "Label2", "OmbLine", "Label3", "Label4", "Label5", "Subject", "Number", "Time",
+                           "Label6", "Crt", "Wrn", "Scr", "Grd", "CorAns", "WrnAns", "ScrAns", "GrdAns", "ResName",
+                           "Label7", "Prob", "Memo1", "NStatusLine1", "ResBtn"];
     const live = () => page.$eval("#announcements", (region) => [...region.children].map((p) => p.textContent).join(" | "));
     /** @param {string} name */
     const check = async (name) => {
         await page.mouse.move(0, 0);
         await page.screenshot({ path: join(artefacts, `web-${name}.png`) });
         await page.addScriptTag({ path: axeSource });
-        const result = await page.evaluate(async () => {
+        const result = await page.evaluate(async (designColours) => {
             // @ts-ignore axe-core's global
-            // The colours are the game's own design, the same as on the desktop: their
-            // contrast is not the page's to change.
-            const found = await window.axe.run(document, { rules: { "color-contrast": { enabled: false } } });
-            return found.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-        });
+            const found = await window.axe.run(document);
+            // The labels, the status line and the help text are in the window's own colours,
+            // the same as on the desktop; every other text must read (a push button's caption
+            // is drawn in the system's button-text colour).
+            /** @param {any} node */
+            const keepsItsColour = (node) => {
+                const element = document.querySelector(node.target[0]);
+                const control = element?.closest("[data-control]")?.getAttribute("data-control");
+                return control !== undefined && control !== null && designColours.includes(control);
+            };
+            return found.violations.flatMap((/** @type {any} */ v) => {
+                const nodes = v.id === "color-contrast" ? v.nodes.filter((n) => !keepsItsColour(n)) : v.nodes;
+                return nodes.length ? [`${v.id}: ${nodes.map((/** @type {any} */ n) => n.target.join(" ")).join(", ")}`] : [];
+            });
+        }, designColours);
         if (result.length)
             fail(`axe-core on the ${name} screen: ${result.join("; ")}`);
     };
