@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game shell fed any events in any order: a click or a change on any control, any key
-// with any text and any focus, composed text, the alarm with the clock moved on, a box closed.
-// Nothing crashes; the session's counts always add up to the questions answered; the logs
-// never hold more than the questions asked; every results file has three keys a question,
-// each value a line of its own.
+// The game shell fed any events in any order: a click on any control, shown on the screen or
+// not, any key with any text, any modifiers and any focus, composed text, the alarm with the
+// clock moved on, a box closed. Nothing crashes; every change of screen is one of the game's
+// ways; no box tells of a call the game refused; the session's counts always add up to the
+// questions answered; the logs never hold more than the questions asked; every results file
+// has three keys a question, each value a line of its own.
 #include "core/Clock.h"
 #include "shell/GameShell.h"
 
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzClock clock;
     EffectList effects;
     GameShell shell{session, clock, codePointStarts, keepEnglish, effects};
+    Screen screen = shell.currentScreen();
     for (std::size_t i = 0; i + 2 < size; i += 3) {
         const auto control = static_cast<ControlId>(data[i + 1] % kControlCount);
         const std::uint8_t detail = data[i + 2];
@@ -78,12 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             shell.handle(event::Key{event::Key::Kind::Character, std::to_string(detail % 10)});
             break;
         }
+        check(isTransition(screen, shell.currentScreen()));
+        screen = shell.currentScreen();
         const int asked = session.QuestionNo > 0 ? session.QuestionNo - 1 : 0;
         check(asked <= kQuestionCount);
         check(session.CorrectCount + session.WrongCount == asked);
         for (int n = asked + 1; n <= kQuestionCount; ++n)
             check(session.QuestionLog[n].empty() && session.AnswerLog[n].empty());
         for (const Effect& effect : effects.take()) {
+            if (const auto* box = std::get_if<effect::Box>(&effect))
+                check(box->text.find("not allowed") == std::string::npos);
             if (const auto* file = std::get_if<effect::WriteResults>(&effect)) {
                 check(file->entries.size() == static_cast<std::size_t>(3 * asked));
                 for (const ProfileEntry& entry : file->entries)

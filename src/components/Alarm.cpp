@@ -29,12 +29,11 @@ TAlarm::~TAlarm() = default;
 
 void TAlarm::setEnabled(bool enabled)
 {
-    if (enabled && !m_enabled) {
-        m_lastLook = nowSecondOfDay();
-        m_lastLookMs = m_clock.monotonicMs();
-    }
-    if (enabled != m_enabled)
-        m_enabled = enabled;
+    if (enabled && !m_enabled)
+        m_watch.resume(nowSecondOfDay(), m_clock.monotonicMs());
+    else if (!enabled)
+        m_watch.disarm();
+    m_enabled = enabled;
     // Starting a running timer would restart its rhythm; it keeps ticking as it was.
     if (enabled && !AlarmTimer->isActive())
         AlarmTimer->start();
@@ -77,8 +76,8 @@ void TAlarm::setTimeOfDay(int hour24, int minute, int second)
     storeTimeOfDay(hour24, minute, second);
     m_isDeadline = true;
     // The deadline counts from now: a clock set before this moment is already in it.
-    m_lastLook = nowSecondOfDay();
-    m_lastLookMs = m_clock.monotonicMs();
+    m_watch.aimAt(secondOfDay({hour24, minute, second, 0}), true);
+    m_watch.lookFrom(nowSecondOfDay(), m_clock.monotonicMs());
 }
 
 void TAlarm::storeTimeOfDay(int hour24, int minute, int second)
@@ -97,29 +96,19 @@ int TAlarm::nowSecondOfDay() const
 
 void TAlarm::TimerTick()
 {
-    const int now = nowSecondOfDay();
-    const long long nowMs = m_clock.monotonicMs();
-    int previous = m_lastLook;
-    const long long elapsedMs = nowMs - m_lastLookMs;
-    m_lastLook = now;
-    m_lastLookMs = nowMs;
-
-    const int hour = twentyFourHourOf({m_hour, AmPm == TAmPm::pm});
-    if (hour > 23)
-        return; // 12 pm: the clock never shows hour 24
-    int target = secondOfDay({hour, m_minute, m_second, 0});
-
-    // A deadline moves with a clock that somebody sets; the look before it counts from the
-    // real time that passed.
-    if (m_isDeadline) {
-        if (const int setBy = clockSetBy(previous, now, elapsedMs)) {
-            target = moveSecondOfDay(target, setBy);
-            const TimeOfDay moved = timeOfDayAt(target);
-            storeTimeOfDay(moved.hour, moved.minute, moved.second);
-            previous = moveSecondOfDay(now, -elapsedSeconds(elapsedMs));
-        }
+    // A plain alarm time is read from the properties at each tick (AmPm is written
+    // directly); 12 pm is no hour the clock shows.
+    if (!m_isDeadline) {
+        const int hour = twentyFourHourOf({m_hour, AmPm == TAmPm::pm});
+        m_watch.aimAt(hour > 23 ? std::nullopt : std::optional(secondOfDay({hour, m_minute, m_second, 0})), false);
     }
-    if (clockPassed(previous, now, target))
+    const bool passed = m_watch.look(nowSecondOfDay(), m_clock.monotonicMs());
+    // A deadline that moved with the clock shows its new time.
+    if (m_isDeadline && m_watch.target()) {
+        const TimeOfDay moved = timeOfDayAt(*m_watch.target());
+        storeTimeOfDay(moved.hour, moved.minute, moved.second);
+    }
+    if (passed)
         DoAlarm();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Ticker.h"
+#include "core/DeadlineWatch.h"
 #include "core/Text.h"
 
 #include <QObject>
@@ -77,7 +78,6 @@ private:
     std::uint16_t m_minute = 0;
     std::uint16_t m_second = 0;
     bool m_enabled = false;
-    int m_lastLook = 0;          // second of the day of the last tick, or of switching on
-    long long m_lastLookMs = 0;  // the monotonic clock then
+    DeadlineWatch m_watch;       // looks from the last tick, or from switching on
     bool m_isDeadline = false;   // set through setTimeOfDay
 };

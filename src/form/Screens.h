@@ -34,6 +34,31 @@ struct ScreenDescription {
 };
 
 const ScreenDescription& screenDescription(Screen screen);
+
+// The ways from one screen to another; a failed check keeps its screen, and the program
+// ends from the title screen, the closing screen or any screen whose window is closed.
+struct Transition {
+    Screen from;
+    Screen to;
+};
+inline constexpr std::array kTransitions = {
+    Transition{Screen::Title, Screen::Name},     Transition{Screen::Title, Screen::Help},
+    Transition{Screen::Help, Screen::Title},     Transition{Screen::Name, Screen::Subjects},
+    Transition{Screen::Subjects, Screen::Range}, Transition{Screen::Range, Screen::Time},
+    Transition{Screen::Time, Screen::Quiz},      Transition{Screen::Quiz, Screen::Results},
+    Transition{Screen::Results, Screen::Closing},
+};
+// Whether the game may go from one screen to the other (staying on a screen is no move).
+constexpr bool isTransition(Screen from, Screen to)
+{
+    if (from == to)
+        return true;
+    for (const Transition& transition : kTransitions) {
+        if (transition.from == from && transition.to == to)
+            return true;
+    }
+    return false;
+}
 inline bool takesTypedText(Screen screen)
 {
     return screenDescription(screen).typedText != TypedText::Nowhere;

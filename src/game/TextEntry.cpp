@@ -71,7 +71,16 @@ EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySet
         if (step.buffer.empty() || std::string_view(step.buffer).substr(lastStart()) == " ")
             step.character = upperCaseAtoZ(std::move(step.character));
         // Korean typed letter by letter becomes the syllables a reader sees (and the faces have).
-        step.buffer = composedHangul(step.buffer + step.character);
+        Text before = step.buffer;
+        step.buffer = composedHangul(before + step.character);
+        // Some scripts make the platform count the characters before them anew (Qt splits a
+        // mark from its letter once Myanmar follows): the entry still never holds more than
+        // bound + 1 characters, the characters before the new one giving way.
+        while (!before.empty() && characters(step.buffer).size() > settings.bound + 1) {
+            const std::vector<std::size_t> starts = characters(before);
+            before.resize(starts.empty() ? 0 : starts.back());
+            step.buffer = composedHangul(before + step.character);
+        }
     }
 
     step.echo = step.buffer;

@@ -9,6 +9,8 @@
 #include "core/MessageBoxTexts.h"
 #include "game/Messages.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -201,6 +203,9 @@ void GameShell::leave(Screen screen)
 
 void GameShell::enter(Screen screen)
 {
+    if (!isTransition(m_screen, screen))
+        throw std::logic_error("going from screen " + std::to_string(static_cast<int>(m_screen)) + " to screen "
+                               + std::to_string(static_cast<int>(screen)) + " is not allowed");
     m_screen = screen;
     setCaption(screenCaption(screen));
     for (const ControlId control : screenControls(screen))

@@ -218,6 +218,28 @@ TEST(TextEntry, aKeyThatAddsToTheLastCharacterNeverLandsOnTheOneBefore)
 // A name is long enough at more than two, counting a wide character as two and a spacing
 // vowel sign as a letter: short names of scripts where a character is a syllable get in,
 // two Latin letters still do not.
+// A platform may count the characters of a text anew once more of it follows: Qt's rules
+// split a mark from the letter before it once a Myanmar letter comes later in the text. The
+// entry still holds at most bound + 1 characters, the new one last.
+TEST(TextEntry, staysWithinItsBoundWhereTheCharactersBeforeAreCountedAnew)
+{
+    // "a" followed by "'" is one character, unless an "M" stands anywhere in the text.
+    const CharacterStarts recounting = [](std::string_view text) {
+        std::vector<std::size_t> starts;
+        const bool split = text.find('M') != std::string_view::npos;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (!split && text[i] == '\'' && i > 0 && text[i - 1] == 'a')
+                continue;
+            starts.push_back(i);
+        }
+        return starts;
+    };
+    const Typed typed = typeInto(kAnswerEntry, {"a'", "1", "2", "3", "4", "M"}, {}, recounting);
+    EXPECT_LE(recounting(typed.buffer).size(), kAnswerEntry.bound + 1);
+    EXPECT_EQ(typed.buffer.back(), 'M');
+    EXPECT_EQ(typed.buffer.substr(0, 2), "a'");
+}
+
 TEST(TextEntry, nameLengthCountsWideCharactersAndSpacingVowelSigns)
 {
     struct Case {

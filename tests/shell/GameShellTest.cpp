@@ -575,6 +575,7 @@ TEST_F(Shell, randomEventsKeepTheGameWhole)
         TSessionState record{};
         EffectList effects;
         GameShell random_shell{record, clock, codePointStarts, keepEnglish, effects};
+        Screen screen = random_shell.currentScreen();
         for (int step = 0; step < 600; ++step) {
             const auto control = static_cast<ControlId>(random() % kControlCount);
             switch (random() % 6) {
@@ -599,6 +600,16 @@ TEST_F(Shell, randomEventsKeepTheGameWhole)
             default:
                 random_shell.handle(event::BoxClosed{});
                 break;
+            }
+            ASSERT_TRUE(isTransition(screen, random_shell.currentScreen()))
+                << static_cast<int>(screen) << " to " << static_cast<int>(random_shell.currentScreen());
+            screen = random_shell.currentScreen();
+            // No box the shell shows is one of its own errors: a phase refused, a screen
+            // out of its road.
+            for (const Effect& effect : effects.effects) {
+                if (const auto* box = std::get_if<effect::Box>(&effect)) {
+                    ASSERT_EQ(box->text.find("not allowed"), std::string::npos) << box->text;
+                }
             }
             const int asked = std::max(record.QuestionNo - 1, 0);
             ASSERT_EQ(record.CorrectCount + record.WrongCount, asked);
