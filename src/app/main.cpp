@@ -34,7 +34,8 @@ int main(int argc, char** argv)
     TSessionState session{};
     platform::NativeFileSystem files;
     session.ProgramDir = programDirFromPath(files.programFilePath());
-    session.ResultsDir = chooseResultsDir(files, session.ProgramDir, playersDataFolder(), QUORVEL_INSTALLED_PROGRAM_DIR);
+    session.ResultsDir = chooseResultsDir(files, session.ProgramDir, playersDataFolder(),
+                                          QUORVEL_INSTALLED_PROGRAM_DIR + Text(1, kDirectorySeparator));
     removeStaleResultsFile(files, session.ResultsDir);
 
     QuorvelApplication application(argc, argv);

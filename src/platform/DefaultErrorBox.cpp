@@ -4,30 +4,14 @@
 #include "DefaultErrorBox.h"
 
 #include "Translation.h"
-#include "core/ApplicationTitle.h"
-#include "core/Error.h"
-#include "core/MessageBoxTexts.h"
-
-#include <stdexcept>
+#include "core/ErrorBox.h"
 
 namespace platform {
 
-void showDefaultErrorBox(MessageBoxes& boxes, const std::string& message)
-{
-    boxes.ShowMessageBox(MessageKind::Error, kApplicationTitle, fillIn(translateText(messages::kErrorSentence), {message}),
-                         translateText(messages::kBoxButton));
-}
-
 void showDefaultErrorBox(MessageBoxes& boxes, const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const GameError& e) {
-        // The format in the player's language; the pieces as they are.
-        showDefaultErrorBox(boxes, e.message(translateText));
-    } catch (const std::exception& e) {
-        showDefaultErrorBox(boxes, e.what());
-    }
+    const ErrorBox box = applicationErrorBox(error, translateText);
+    boxes.ShowMessageBox(MessageKind::Error, box.caption, box.text, box.button);
 }
 
 } // namespace platform

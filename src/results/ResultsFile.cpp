@@ -35,9 +35,13 @@ std::string newResultsFileBytes(const std::vector<ProfileEntry>& entries)
     return bytes;
 }
 
+void writeResultsEntries(const Text& path, const std::vector<ProfileEntry>& entries, const ProfileWrite& write)
+{
+    for (const ProfileEntry& entry : entries)
+        write(entry.section, entry.key, entry.value, path);
+}
+
 void saveResultsFile(const TSessionState& session, const ProfileWrite& write)
 {
-    const Text path = resultsFilePath(session);
-    for (const ProfileEntry& entry : resultsFileEntries(session))
-        write(entry.section, entry.key, entry.value, path);
+    writeResultsEntries(resultsFilePath(session), resultsFileEntries(session), write);
 }

@@ -34,6 +34,10 @@ std::vector<ProfileEntry> resultsFileEntries(const TSessionState& session);
 // one, as saveResultsFile writes them into a new file. A browser offers these as a download.
 std::string newResultsFileBytes(const std::vector<ProfileEntry>& entries);
 
+// Writes the keys to the file at the path, one key at a time and in their order, as a window
+// writes the game's results file.
+void writeResultsEntries(const Text& path, const std::vector<ProfileEntry>& entries, const ProfileWrite& write);
+
 // Writes every answered question to the results file in its folder, one key at a
 // time: Question<n>, Answer<n>, Check<n> for n = 1 to QuestionNo - 1, in section RESULTS.
 // The file is Windows-1252: questions, answers and marks are digits, signs and the division

@@ -5,7 +5,7 @@
 
 #include "core/ApplicationTitle.h"
 #include "core/Overloaded.h"
-#include "core/Error.h"
+#include "core/ErrorBox.h"
 #include "core/MessageBoxTexts.h"
 #include "game/Messages.h"
 
@@ -237,23 +237,12 @@ void GameShell::showBox(const Notice& notice, std::function<void()> then)
     showBox(notice.kind, m_translate(notice.text), std::move(then));
 }
 
-// The application's error box: the message ended as a sentence (a "." in English), the
-// application's title as its caption. An error of the game's own is shown with its format in
-// the player's language.
 void GameShell::showError(const std::exception_ptr& error)
 {
-    Text message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const GameError& e) {
-        message = e.message(m_translate, [this](const std::string& piece) { return isolatedIn(piece, m_writing); });
-    } catch (const std::exception& e) {
-        message = e.what();
-    }
+    const ErrorBox box = applicationErrorBox(error, m_translate);
     m_boxOpen = true;
     m_afterBox = {};
-    send(effect::Box{MessageKind::Error, kApplicationTitle, fillIn(m_translate(messages::kErrorSentence), {message}),
-                     m_translate(messages::kBoxButton)});
+    send(effect::Box{MessageKind::Error, box.caption, box.text, box.button});
 }
 
 void GameShell::StartClick()

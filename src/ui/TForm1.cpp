@@ -240,8 +240,7 @@ void TForm1::apply(const Effect& effect)
                    },
                    [this](const effect::StopAlarm&) { Alarm1->setEnabled(false); },
                    [this](const effect::WriteResults& results) {
-                       for (const ProfileEntry& entry : results.entries)
-                           m_services.writeProfile(entry.section, entry.key, entry.value, results.path);
+                       writeResultsEntries(results.path, results.entries, m_services.writeProfile);
                    },
                    [this](const effect::Print& print) { printReport(m_services.printer, print.items); },
                    [this](const effect::EndProgram&) { m_services.exit.EndProgram(); },
