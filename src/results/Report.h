@@ -28,6 +28,11 @@ std::vector<TPrintItem> BuildReport(const TSessionState& session, const Translat
 
 // The report's type size, in points.
 inline constexpr int kReportFontSize = 15;
+// The pages left blank before the report: the page the job opens.
+inline constexpr int kBlankPagesBeforeReport = 1;
+// The resolution a window without a printer of its own (a browser's print) lays the report's
+// printer pixels out at: the usual desktop printer's.
+inline constexpr int kReportDotsPerInch = 300;
 
 // Prints the report through a print job (beginDoc, newPage, setFontSize, textOut, endDoc).
 // The page the job opens is left blank: the report goes on the second page. A job that cannot
@@ -37,7 +42,8 @@ template <class PrintJob>
 void printReport(PrintJob& job, const std::vector<TPrintItem>& items)
 {
     job.beginDoc();
-    job.newPage();
+    for (int blank = 0; blank < kBlankPagesBeforeReport; ++blank)
+        job.newPage();
     job.setFontSize(kReportFontSize);
     for (const TPrintItem& item : items)
         if (item.FromRight)

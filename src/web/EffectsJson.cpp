@@ -108,6 +108,12 @@ void write(JsonWriter& json, const Effect& effect)
                    },
                    [&](const effect::Print& e) {
                        type("print");
+                       json.key("blankPages");
+                       json.number(kBlankPagesBeforeReport);
+                       json.key("points");
+                       json.number(kReportFontSize);
+                       json.key("dotsPerInch");
+                       json.number(kReportDotsPerInch);
                        json.key("items");
                        json.open('[');
                        for (const TPrintItem& item : e.items) {

@@ -9,7 +9,8 @@ import createQuorvel from "./quorvel.mjs";
 /**
  * @typedef {{t: string, c?: number, text?: string, on?: boolean, width?: number,
  *            kind?: string, caption?: string, bytes?: string, items?: Array<[number, number, string, boolean]>,
- *            code?: number, number?: boolean, button?: string}} Effect
+ *            code?: number, number?: boolean, button?: string,
+ *            blankPages?: number, points?: number, dotsPerInch?: number}} Effect
  * @typedef {{taken: boolean, effects: Effect[]}} Reply
  * @typedef {{face: string, pixels: number, bold: boolean, colour: string}} FontLook
  * @typedef {{id: number, name: string, kind: string, bounds: number[], font: FontLook,

@@ -142,7 +142,7 @@ async function main() {
                 download(effect.bytes);
             break;
         case "print":
-            print(effect.items ?? []);
+            print(effect);
             break;
         case "end":
             ended = true;
@@ -247,30 +247,35 @@ async function main() {
     }
 
     /**
-     * The report on paper as a printer of 300 dots an inch draws it, the desktop's usual.
-     * @param {Array<[number, number, string, boolean]>} items the report in printer pixels; the
-     *     last of each says that x is measured from the right edge (a language written right to left)
+     * The report on paper as the game lays it out: the blank pages before it, its type size,
+     * and its items in printer pixels at the game's resolution.
+     * @param {Effect} job
      */
-    function print(items) {
-        // The first page is left blank, as the desktop prints it; the report is the second.
-        const blank = document.createElement("section");
-        blank.className = "page";
+    function print(job) {
+        const dots = /** @type {number} */ (job.dotsPerInch);
+        const pages = [];
+        for (let blank = 0; blank < (job.blankPages ?? 0); ++blank)
+            pages.push(document.createElement("section"));
         const sheet = document.createElement("section");
-        sheet.className = "page";
-        for (const [x, y, text, fromRight] of items) {
+        for (const [x, y, text, fromRight] of job.items ?? []) {
             const line = document.createElement("div");
             line.className = "item";
             if (fromRight) {
-                line.style.right = `${x / 300}in`;
+                line.style.right = `${x / dots}in`;
                 line.dir = "rtl";
             } else {
-                line.style.left = `${x / 300}in`;
+                line.style.left = `${x / dots}in`;
             }
-            line.style.top = `${y / 300}in`;
+            line.style.top = `${y / dots}in`;
             line.textContent = text;
             sheet.append(line);
         }
-        report.replaceChildren(blank, sheet);
+        pages.push(sheet);
+        for (const page of pages) {
+            page.className = "page";
+            page.style.fontSize = `${job.points}pt`;
+        }
+        report.replaceChildren(...pages);
         window.print();
     }
 
