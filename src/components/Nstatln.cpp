@@ -18,7 +18,15 @@
 
 namespace {
 
+// The component's own defaults, before its owner sets anything: its height, the clock
+// panel's width until the clock is first measured, its font size (8 points at 96 pixels per
+// inch, in pixels so that the window's scale applies), and the progress gauge's colours
+// (navy on silver).
 constexpr int kHeight = 25;
+constexpr int kFirstClockWidth = 116;
+constexpr int kFontPixels = 11;
+const QColor kGaugeColour(0, 0, 128);
+const QColor kGaugeTrack(192, 192, 192);
 
 QLabel* innerPanel(QWidget* parent, Qt::Alignment alignment)
 {
@@ -51,7 +59,7 @@ TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock, const MakeTicker&
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
     QFont font(QString::fromLatin1(kSansSerifFace));
-    font.setPixelSize(11); // 8 points at 96 pixels per inch, in pixels so the window's scale applies
+    font.setPixelSize(kFontPixels);
     setFont(font);
     setAutoFillBackground(true);
     holdAgainstOwnerBottom();
@@ -60,7 +68,8 @@ TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock, const MakeTicker&
 
     ClockPanel = innerPanel(this, Qt::AlignHCenter);
     ClockPanel->setText(clockText());
-    ClockPanel->setGeometry(width() - m_horizMargin - 116, m_vertMargin, 116, height() - 2 * m_vertMargin);
+    ClockPanel->setGeometry(width() - m_horizMargin - kFirstClockWidth, m_vertMargin, kFirstClockWidth,
+                            height() - 2 * m_vertMargin);
     GaugePanel = new QFrame(this);
     GaugePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     GaugePanel->setGeometry(ClockPanel->x() - m_space, m_vertMargin, 0, height() - 2 * m_vertMargin);
@@ -73,8 +82,8 @@ TNStatusLine::TNStatusLine(QWidget* owner, const Clock& clock, const MakeTicker&
     StatusGauge->setValue(0);
     StatusGauge->setTextVisible(false);
     QPalette gauge = StatusGauge->palette();
-    gauge.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    gauge.setColor(QPalette::Base, QColor(192, 192, 192));
+    gauge.setColor(QPalette::Highlight, kGaugeColour);
+    gauge.setColor(QPalette::Base, kGaugeTrack);
     StatusGauge->setPalette(gauge);
     StatusGauge->hide();
     LayoutDirty = true;

@@ -18,7 +18,7 @@ TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats&
             fillIn(translate(formats.grade), {isolatedIn(session.Grade, writing)})};
 }
 
-const TotalsFormats& totalsFormats(TotalsScreen screen)
+const TotalsFormats& totalsFormats(TotalsWording wording)
 {
     static const std::array<TotalsFormats, 2> formats = {{
         {
@@ -49,5 +49,5 @@ const TotalsFormats& totalsFormats(TotalsScreen screen)
             TRANSLATABLE("Quorvel", "Grade : %1", "results screen"),
         },
     }};
-    return formats[screen == TotalsScreen::Quiz ? 0 : 1];
+    return formats[wording == TotalsWording::Running ? 0 : 1];
 }

@@ -26,7 +26,7 @@ struct TotalsCaptions {
 TotalsCaptions totalsCaptions(const TSessionState& session, const TotalsFormats& formats,
                               const Translator& translate = keepEnglish);
 
-// The labels of the quiz screen ("Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N") and
-// of the results screen ("Score  : 50%", "Correct: 3", "Wrong : 3", "Grade : F ").
-enum class TotalsScreen { Quiz, Results };
-const TotalsFormats& totalsFormats(TotalsScreen screen);
+// The totals while the questions run ("Score: 100%", "Correct: 0", "Wrong: 0", "Grade: N")
+// and at the end ("Score  : 50%", "Correct: 3", "Wrong : 3", "Grade : F ").
+enum class TotalsWording { Running, Final };
+const TotalsFormats& totalsFormats(TotalsWording wording);

@@ -10,7 +10,7 @@
 
 void GameShell::showRunningTotals()
 {
-    const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsScreen::Quiz), m_translate);
+    const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsWording::Running), m_translate);
     setCaptionOf(ControlId::Scr, totals.score);
     setCaptionOf(ControlId::Crt, totals.correct);
     setCaptionOf(ControlId::Wrn, totals.wrong);
@@ -68,7 +68,7 @@ void GameShell::afterAnswer(const AnswerOutcome& outcome)
 {
     showRunningTotals();
     // Right or wrong, by the count that grew, then the new score and grade.
-    const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsScreen::Quiz), m_translate);
+    const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsWording::Running), m_translate);
     send(effect::Announce{(outcome.right ? totals.correct : totals.wrong) + ", " + totals.score + ", " + totals.grade});
     setCaptionOf(ControlId::Label6, "");
     if (outcome.finished)

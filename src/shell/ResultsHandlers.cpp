@@ -17,7 +17,7 @@ void GameShell::Results()
     });
     setCaptionOf(ControlId::ResName, m_session.ResultMessage);
     send(effect::Width{ControlId::ResName, kGradeMessageWidth});
-    const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsScreen::Results), m_translate);
+    const TotalsCaptions totals = totalsCaptions(m_session, totalsFormats(TotalsWording::Final), m_translate);
     setCaptionOf(ControlId::CorAns, totals.correct);
     setCaptionOf(ControlId::WrnAns, totals.wrong);
     setCaptionOf(ControlId::ScrAns, totals.score);

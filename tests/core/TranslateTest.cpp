@@ -61,9 +61,9 @@ TEST(Translation, reordersThePiecesOfAFormat)
 {
     EXPECT_EQ(gradeMessage("F ", "Ann", nameFirst), "Ann, versuch es noch einmal!");
     const TSessionState totals = withTotals(1, 2, 33, "B+");
-    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsScreen::Quiz), nameFirst).grade, "Note B+");
-    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsScreen::Quiz), nameFirst).correct, "Correct: 1");
-    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsScreen::Results), nameFirst).correct, "Richtig 1");
+    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsWording::Running), nameFirst).grade, "Note B+");
+    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsWording::Running), nameFirst).correct, "Correct: 1");
+    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsWording::Final), nameFirst).correct, "Richtig 1");
 
     TSessionState session{};
     session.PlayerName = "Ann";
@@ -75,9 +75,9 @@ TEST(Translation, withoutOneEveryTextIsTheEnglishOne)
 {
     EXPECT_EQ(gradeMessage("A+", "Ann"), "Great job, Ann. You did excellent!");
     const TSessionState totals = withTotals(1, 2, 75, "C ");
-    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsScreen::Quiz)).score, "Score: 75%");
-    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsScreen::Results)).score, "Score  : 75%");
-    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsScreen::Results)).wrong, "Wrong : 2");
+    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsWording::Running)).score, "Score: 75%");
+    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsWording::Final)).score, "Score  : 75%");
+    EXPECT_EQ(totalsCaptions(totals, totalsFormats(TotalsWording::Final)).wrong, "Wrong : 2");
     // A name that looks like a marker is kept as typed.
     EXPECT_EQ(gradeMessage("F ", "%1 %2"), "Try again, %1 %2. I know you can do better!");
 }

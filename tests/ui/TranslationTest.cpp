@@ -245,12 +245,12 @@ TEST_P(InLanguage, theWidestTotalsAndEveryGradeMessageFit)
         widest.WrongCount = 100;
         widest.Score = 100;
         widest.Grade = grade;
-        const TotalsCaptions quiz = totalsCaptions(widest, totalsFormats(TotalsScreen::Quiz), platform::translateText);
+        const TotalsCaptions quiz = totalsCaptions(widest, totalsFormats(TotalsWording::Running), platform::translateText);
         EXPECT_LE(logical(c.Crt).x() + width(c.Crt, quiz.correct), logical(c.Wrn).x()) << quiz.correct;
         EXPECT_LE(logical(c.Wrn).x() + width(c.Wrn, quiz.wrong), logical(c.ExtBtn).x()) << quiz.wrong;
         EXPECT_LE(logical(c.Scr).x() + width(c.Scr, quiz.score), logical(c.Grd).x()) << quiz.score;
         EXPECT_LE(logical(c.Grd).x() + width(c.Grd, quiz.grade), form->width()) << quiz.grade;
-        const TotalsCaptions results = totalsCaptions(widest, totalsFormats(TotalsScreen::Results), platform::translateText);
+        const TotalsCaptions results = totalsCaptions(widest, totalsFormats(TotalsWording::Final), platform::translateText);
         EXPECT_LE(logical(c.CorAns).x() + width(c.CorAns, results.correct), logical(c.WrnAns).x()) << results.correct;
         EXPECT_LE(logical(c.WrnAns).x() + width(c.WrnAns, results.wrong), form->width()) << results.wrong;
         EXPECT_LE(logical(c.ScrAns).x() + width(c.ScrAns, results.score), logical(c.GrdAns).x()) << results.score;
