@@ -70,7 +70,7 @@
         <translation>Klaar! Je hebt alle vragen gehad.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+17"/>
+        <location filename="../src/shell/GameShell.cpp" line="+19"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Fout</translation>
@@ -260,7 +260,7 @@
         <translation>Cijfer: %1</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+42"/>
+        <location filename="../src/form/Controls.cpp" line="+51"/>
         <location line="+2"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
@@ -873,7 +873,7 @@
         <translation>Ik hoop dat jij net zoveel plezier hebt met Quorvel als ik had toen ik het maakte!</translation>
     </message>
     <message>
-        <location filename="../src/form/Screens.cpp" line="+18"/>
+        <location filename="../src/form/Screens.cpp" line="+19"/>
         <source>Velquist Presents:</source>
         <extracomment>Window caption of the title screen.</extracomment>
         <translation>Velquist presenteert:</translation>
@@ -921,7 +921,7 @@
         <translation>Quorvel - Resultaten</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+87"/>
+        <location filename="../src/form/Controls.cpp" line="+95"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: wijs een knop aan om te zien wat hij doet</translation>
@@ -986,6 +986,12 @@
         <comment>division sign</comment>
         <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
         <translation>:</translation>
+    </message>
+    <message>
+        <location filename="../src/web/FormJson.cpp" line="+19"/>
+        <source>Quorvel has ended. Reload the page to play again.</source>
+        <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
+        <translation>Quorvel is afgelopen. Laad de pagina opnieuw om nog een keer te spelen.</translation>
     </message>
 </context>
 </TS>

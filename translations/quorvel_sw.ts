@@ -200,7 +200,7 @@
         <translation>Daraja: %1</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+42"/>
+        <location filename="../src/form/Controls.cpp" line="+51"/>
         <location line="+2"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
@@ -627,7 +627,7 @@
         <translation>Umemaliza.</translation>
     </message>
     <message>
-        <location filename="../src/shell/GameShell.cpp" line="+17"/>
+        <location filename="../src/shell/GameShell.cpp" line="+19"/>
         <source>Error</source>
         <extracomment>Caption of the error boxes of the setup screens.</extracomment>
         <translation>Hitilafu</translation>
@@ -845,7 +845,7 @@
         <translation>Natumaini utafurahia kutumia Quorvel, kama nilivyofurahia kuitengeneza!</translation>
     </message>
     <message>
-        <location filename="../src/form/Screens.cpp" line="+18"/>
+        <location filename="../src/form/Screens.cpp" line="+19"/>
         <source>Velquist Presents:</source>
         <extracomment>Window caption of the title screen.</extracomment>
         <translation>Velquist anakuletea:</translation>
@@ -893,7 +893,7 @@
         <translation>Quorvel – Matokeo</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+87"/>
+        <location filename="../src/form/Controls.cpp" line="+95"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: elekeza kipanya kwenye kitufe uone kazi yake</translation>
@@ -986,6 +986,12 @@
         <comment>division sign</comment>
         <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
         <translation>÷</translation>
+    </message>
+    <message>
+        <location filename="../src/web/FormJson.cpp" line="+19"/>
+        <source>Quorvel has ended. Reload the page to play again.</source>
+        <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
+        <translation>Quorvel imekwisha. Pakia ukurasa upya ili ucheze tena.</translation>
     </message>
 </context>
 </TS>

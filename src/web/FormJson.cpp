@@ -14,6 +14,10 @@
 
 namespace {
 
+//: The page's last words, once the game has ended (the browser keeps the page open): how to
+//: play again.
+constexpr Translatable kEnded = TRANSLATABLE("Quorvel", "Quorvel has ended. Reload the page to play again.");
+
 const char* kindName(ControlKind kind)
 {
     switch (kind) {
@@ -172,6 +176,8 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.text(kApplicationTitle);
     json.key("resultsFile");
     json.text(std::string(kResultsFileName));
+    json.key("endedText");
+    json.text(translate(kEnded));
     json.close('}');
 
     json.key("screens");

@@ -65,6 +65,13 @@ async function everyScreen(player, language) {
     const came = await waitFor("a download", async () => readdirSync(downloads).length > 0, 1.5).catch(() => false);
     if (came)
         fail(`${language}: a results file came though nothing was answered: ${readdirSync(downloads)}`);
+    // The page's last words, in the language too.
+    await player.keys("Enter");
+    const ended = await waitFor("the page's last words", () => page.$eval("#ended", (words) =>
+        (/** @type {HTMLElement} */ (words).hidden ? null : words.textContent)), 5);
+    const lastWords = inLanguage(language, "Quorvel has ended. Reload the page to play again.");
+    if (ended !== lastWords)
+        fail(`${language}: the page's last words are '${ended}', not '${lastWords}'`);
     await session.detach();
 }
 

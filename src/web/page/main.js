@@ -148,7 +148,11 @@ async function main() {
             ended = true;
             root.hidden = true;
             document.title = form.window.applicationTitle;
-            /** @type {HTMLElement} */ (document.getElementById("ended")).hidden = false;
+            {
+                const last = /** @type {HTMLElement} */ (document.getElementById("ended"));
+                last.textContent = form.window.endedText;
+                last.hidden = false;
+            }
             break;
         default:
             break; // the alarm is the game's own: it looks at the clock on every tick
