@@ -298,16 +298,19 @@ INSTANTIATE_TEST_SUITE_P(
                      ::geteuid() == 0, false}), // only the superuser may write it
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HostileInput, aSymbolicLinkIsFollowedAndStays)
+// A link planted where the results go after the game started (one found at start is
+// removed) is not written through: the results would replace whatever it names.
+TEST_F(HostileInput, aSymbolicLinkPlantedAfterStartIsNotWrittenThrough)
 {
     useProgramDir(dir.string() + "/");
     std::ofstream(dir / "elsewhere.dat", std::ios::binary) << "[OTHER]\r\nA=1\r\n";
     fs::create_symlink(dir / "elsewhere.dat", resultsFile());
     playTwoAndLeave();
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
-    expectResultsIn(readFile(resultsFile()), 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + resultsFile().string() + ".");
     EXPECT_TRUE(fs::is_symlink(resultsFile()));
-    EXPECT_EQ(readFile(dir / "elsewhere.dat").rfind("[OTHER]\r\nA=1\r\n", 0), 0u);
+    EXPECT_EQ(readFile(dir / "elsewhere.dat"), "[OTHER]\r\nA=1\r\n");
+    EXPECT_EQ(form->currentScreen(), Screen::Closing);
 }
 
 TEST_F(HostileInput, aFolderThatCannotBeWrittenShowsTheMessageAndTheGameEndsNormally)
@@ -353,11 +356,13 @@ TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
     ::getrlimit(RLIMIT_FSIZE, &saved);
     auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
 
-    // An earlier run's file, then a long run that cannot fit beside it.
+    // An earlier run's file, then a long run that does not fit in the room left (the file
+    // itself would fit where a copy beside it does not, and then it is written: see the
+    // profile file's tests).
     std::ofstream(small / "tolvek.dat", std::ios::binary) << "[RESULTS]\r\nQuestion1=old\r\n";
     if (mounted) {
         std::ofstream filler(small / "filler", std::ios::binary);
-        filler << std::string(8 * 1024, 'x');
+        filler << std::string(12 * 1024, 'x');
     }
     useProgramDir(small.string() + "/");
     startQuiz({&FormControls::CheckBox1}, &FormControls::RadioButton2, &FormControls::CheckBox8);

@@ -13,9 +13,15 @@
 #include <fstream>
 #include <sstream>
 
+#include <functional>
+
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,8 +88,9 @@ TEST_F(ProfileFile, isCreatedAndUpdatedOnDisk)
 
 TEST_F(ProfileFile, thatCannotBeWrittenRaisesItsText)
 {
-    // Root writes into a read-only folder anyway; a read-only file system stops everyone.
-    std::string target = "/sys/tolvek.dat";
+    // Root writes into a read-only folder anyway; a folder that is a file stops everyone.
+    std::ofstream(dir / "a file", std::ios::binary) << "not a folder";
+    std::string target = (dir / "a file" / "tolvek.dat").string();
     if (::geteuid() != 0) {
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
         target = path;
@@ -176,6 +183,164 @@ TEST_F(ProfileFile, aDirectoryOfThatNameRaisesItsText)
     fs::create_directory(path);
     EXPECT_THROW(platform::WritePrivateProfileString("RESULTS", "A", "1", path), std::runtime_error);
     EXPECT_TRUE(fs::is_directory(path));
+}
+
+// Only a regular file is written. A FIFO would hold the game until somebody read it, and a
+// link planted where the results go would have them replace whatever it names: each is
+// refused at once, and left as it was.
+TEST_F(ProfileFile, anythingButARegularFileAtThePathIsRefusedAtOnceAndLeftAsItWas)
+{
+    const fs::path elsewhere = dir / "elsewhere.dat";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> leftAsItWas;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+         [&] { return fs::is_fifo(path); }},
+        {"a socket",
+         [&] {
+             const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             std::copy(path.begin(), path.end(), address.sun_path);
+             ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(listening);
+         },
+         [&] { return fs::is_socket(path); }},
+        {"a folder", [&] { fs::create_directory(path); }, [&] { return fs::is_directory(path); }},
+        {"a link to another file",
+         [&] {
+             std::ofstream(elsewhere, std::ios::binary) << "[OTHER]\r\nA=1\r\n";
+             fs::create_symlink(elsewhere, path);
+         },
+         [&] { return fs::is_symlink(path) && readFile(elsewhere) == "[OTHER]\r\nA=1\r\n"; }},
+        {"a link to nothing", [&] { fs::create_symlink(elsewhere, path); },
+         [&] { return fs::is_symlink(path) && !fs::exists(elsewhere); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", path); },
+         [&] { return fs::is_symlink(path) && fs::is_character_file("/dev/null"); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(path);
+        fs::remove(elsewhere);
+        c.make();
+        EXPECT_THROW(platform::WritePrivateProfileString("RESULTS", "Question1", "1 + 1", path), std::runtime_error)
+            << c.name;
+        EXPECT_TRUE(c.leftAsItWas()) << c.name;
+        fs::remove_all(path);
+    }
+}
+
+// A temporary that a killed update left behind is removed by the next update; one of an
+// update still running is not.
+TEST_F(ProfileFile, anUpdateRemovesTheTemporariesOfAProcessThatIsGone)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path left = path + ".tmp" + std::to_string(gone) + ".3";
+    const fs::path running = path + ".tmp" + std::to_string(::getppid()) + ".1";
+    const fs::path other = dir / "tolvek.dat.tmpnotes";
+    for (const fs::path& each : {left, running, other})
+        std::ofstream(each, std::ios::binary) << "[RESULTS]\r\n";
+    platform::WritePrivateProfileString("RESULTS", "Question1", "1 + 1", path);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(read(), "[RESULTS]\r\nQuestion1=1 + 1\r\n");
+}
+
+// In a child of its own, with a small file system in a mount namespace of its own (the
+// machine's mount table never sees it): `run` returns the child's exit code, 77 where the
+// machine allows no such namespace.
+int inSmallFileSystem(const fs::path& where, const std::function<int()>& run)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=16k") != 0)
+            ::_exit(77);
+        ::_exit(run());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// Every line of a results file whole, the keys in their order with nothing changed.
+bool wholeResults(const std::string& content, int& questions)
+{
+    std::istringstream lines(content);
+    std::string line;
+    if (!std::getline(lines, line) || line != "[RESULTS]\r")
+        return false;
+    questions = 0;
+    int keys = 0;
+    while (std::getline(lines, line)) {
+        const int n = keys / 3 + 1;
+        const char* names[] = {"Question", "Answer", "Check"};
+        const char* values[] = {"12 + 7", "19", ""};
+        if (line != names[keys % 3] + std::to_string(n) + "=" + values[keys % 3] + "\r")
+            return false;
+        ++keys;
+        questions = keys / 3;
+    }
+    return content.back() == '\n';
+}
+
+// A disk that fills: where the file itself has room, it is written whole though a second
+// copy would not fit beside it; where it has none, it stays as it was, every line whole.
+// Written in place (a folder that takes no new file) just the same.
+TEST_F(ProfileFile, aFullDiskLeavesTheFileWholeAndWritesItWhereItFits)
+{
+    const fs::path small = dir / "small";
+    fs::create_directory(small);
+    const std::string target = (small / "tolvek.dat").string();
+    for (const bool folderTakesNoNewFile : {false, true}) {
+        const int code = inSmallFileSystem(small, [&] {
+            // Three pages free: room for the file of three pages, not for a copy beside it
+            // once it is past two.
+            std::ofstream(small / "filler", std::ios::binary) << std::string(4 * 1024, 'x');
+            std::ofstream(target, std::ios::binary) << "[RESULTS]\r\n";
+            if (folderTakesNoNewFile) {
+                ::chmod(target.c_str(), 0666);
+                ::chmod(small.c_str(), 0555);
+                if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    return 77;
+            }
+            int failures = 0;
+            for (int n = 1; n <= 320; ++n) {
+                for (const auto& [key, value] : {std::pair{"Question", "12 + 7"}, {"Answer", "19"}, {"Check", ""}}) {
+                    try {
+                        platform::WritePrivateProfileString("RESULTS", key + std::to_string(n), value, target);
+                    } catch (const std::runtime_error&) {
+                        ++failures;
+                    }
+                    int questions = 0;
+                    if (!wholeResults(readFile(target), questions)) {
+                        std::fprintf(stderr, "torn after %s%d:\n%s\n", key, n, readFile(target).c_str());
+                        return 1;
+                    }
+                }
+            }
+            const std::size_t size = fs::file_size(target);
+            for (const auto& entry : fs::directory_iterator(small)) {
+                if (entry.path().filename().string().find(".tmp") != std::string::npos)
+                    return 3;
+            }
+            // The disk filled, and the file grew past what two copies leave room for (a
+            // little over four pages).
+            if (!(failures > 0 && size > 8192))
+                std::fprintf(stderr, "%d failures, %zu bytes\n", failures, size);
+            return failures > 0 && size > 8192 ? 0 : 2;
+        });
+        if (code == 77)
+            GTEST_SKIP() << "no mount namespace of the test's own here";
+        EXPECT_EQ(code, 0) << (folderTakesNoNewFile ? "in place" : "beside it") << ": 1 torn, 2 not written where it fit, 3 a temporary left";
+    }
 }
 
 TEST_F(ProfileFile, killedDuringALongRunOfUpdatesIsNeverTorn)
