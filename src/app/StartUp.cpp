@@ -8,9 +8,14 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
-#include <QStandardPaths>
 #include <QStringList>
+
+#if !defined(_WIN32)
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #ifdef QUORVEL_NAME_MISSING_FACES
 #include <QFontDatabase>
@@ -25,12 +30,36 @@ Text programDirFromPath(std::string_view programPath, char separator)
     return Text(programPath.substr(0, last + 1));
 }
 
+namespace {
+
+// The player's home folder: $HOME, or where it is not set (a service, a stripped environment)
+// the one the password database gives; Qt would take the root of the file system. Empty
+// where neither gives one.
+QString homeFolder()
+{
+    if (const QString home = qEnvironmentVariable("HOME"); QDir::isAbsolutePath(home))
+        return home;
+#if !defined(_WIN32)
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return QFile::decodeName(entry->pw_dir);
+    return {};
+#else
+    return QDir::homePath();
+#endif
+}
+
+} // namespace
+
 Text playersDataFolder()
 {
-    QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     // An XDG variable that holds a relative path is to be ignored.
-    if (!QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome)) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return {};
+        dataHome = home + QStringLiteral("/.local/share");
+    }
     return QDir::cleanPath(dataHome).toStdString() + "/quorvel/";
 }
 

@@ -23,8 +23,9 @@ inline constexpr char kDirectorySeparator = '/';
 Text programDirFromPath(std::string_view programPath, char separator = kDirectorySeparator);
 
 // The player's own data folder for the game, with its trailing separator:
-// $XDG_DATA_HOME/quorvel/, by default ~/.local/share/quorvel/ (Qt's QStandardPaths). An
-// XDG_DATA_HOME that is not an absolute path is ignored.
+// $XDG_DATA_HOME/quorvel/, by default ~/.local/share/quorvel/. An XDG_DATA_HOME that is not
+// an absolute path is ignored; without HOME the home folder is the password database's, and
+// where there is none either, the game has no data folder (empty).
 Text playersDataFolder();
 
 // The folder of the results file, with its trailing separator: the program's directory

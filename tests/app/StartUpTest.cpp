@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -189,14 +192,40 @@ TEST(ResultsDir, thePlayersDataFolderFollowsXdgDataHomeElseTheHomeFolder)
         {"XDG_DATA_HOME unset", nullptr, "/home/ann", "/home/ann/.local/share/quorvel/"},
         {"XDG_DATA_HOME empty", "", "/home/ann", "/home/ann/.local/share/quorvel/"},
         {"XDG_DATA_HOME relative (ignored)", "data", "/home/ann", "/home/ann/.local/share/quorvel/"},
+        {"XDG_DATA_HOME set, HOME unset", "/home/ann/.data", nullptr, "/home/ann/.data/quorvel/"},
     };
     for (const auto& c : cases) {
         if (c.xdgDataHome)
             setenv("XDG_DATA_HOME", c.xdgDataHome, 1);
         else
             unsetenv("XDG_DATA_HOME");
-        setenv("HOME", c.home, 1);
+        if (c.home)
+            setenv("HOME", c.home, 1);
+        else
+            unsetenv("HOME");
         EXPECT_EQ(playersDataFolder(), c.expected) << c.name;
+    }
+}
+
+// Without HOME (a service, a stripped environment) the data folder is below the home that
+// the password database gives, never at the root of the file system.
+TEST(ResultsDir, withoutHomeThePlayersDataFolderIsBelowThePasswordDatabasesHome)
+{
+    const SavedEnvironment saved{"XDG_DATA_HOME", "HOME"};
+    unsetenv("XDG_DATA_HOME");
+    const passwd* entry = ::getpwuid(::getuid());
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/')
+        GTEST_SKIP() << "this user has no home in the password database";
+    const std::string expected = fs::path(entry->pw_dir).lexically_normal().string();
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        if (home)
+            setenv("HOME", home, 1);
+        else
+            unsetenv("HOME");
+        const Text folder = playersDataFolder();
+        EXPECT_EQ(folder.rfind(expected == "/" ? "/.local/share/" : expected + "/.local/share/", 0), 0u)
+            << (home ? home : "unset") << ": " << folder;
+        EXPECT_TRUE(folder.ends_with("/quorvel/")) << folder;
     }
 }
 
