@@ -76,6 +76,16 @@ OpenDefaultPrinterFunction openDefaultPrinterFunction()
 
 } // namespace
 
+// False where the module or the print system cannot say.
+bool DefaultPrinter::lastJobRefused()
+{
+    static const auto refused = reinterpret_cast<JobRefusedFunction>([] {
+        openDefaultPrinterFunction(); // the module is loaded with it
+        return QLibrary(printerModulePath()).resolve(kJobRefusedSymbol);
+    }());
+    return refused && refused() != 0;
+}
+
 std::unique_ptr<QPagedPaintDevice> DefaultPrinter::openDefaultPrinter()
 {
     const OpenDefaultPrinterFunction open = openDefaultPrinterFunction();
@@ -90,7 +100,10 @@ std::unique_ptr<QPagedPaintDevice> DefaultPrinter::openDefaultPrinter()
     return printer;
 }
 
-DefaultPrinter::DefaultPrinter(DeviceOpener open) : m_open(std::move(open)) {}
+DefaultPrinter::DefaultPrinter(DeviceOpener open, JobRefused refused)
+    : m_open(std::move(open)), m_refused(std::move(refused))
+{
+}
 
 DefaultPrinter::~DefaultPrinter()
 {
@@ -165,7 +178,12 @@ void DefaultPrinter::endDoc()
         return;
     if (!m_job->painter.end())
         giveUp();
+    // A queue that takes no jobs refuses the report as it is handed over: as a printer that
+    // cannot be opened, so the results stay and Print can be pressed again.
+    const bool refused = m_refused();
     m_job.reset();
+    if (refused)
+        throw GameError(kNotValid);
 }
 
 } // namespace platform

@@ -16,7 +16,8 @@ namespace platform {
 // beginDoc raises GameError, before anything is drawn, with "There is no default printer
 // currently selected", "Printer selected is not valid" or "Printing in progress"; newPage
 // and endDoc raise "The report could not be printed" when the printer fails during the job,
-// which is then given up.
+// which is then given up, and endDoc "Printer selected is not valid" when the print system
+// refuses the finished job (a queue that takes no jobs).
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -37,8 +38,11 @@ public:
     // Opens the paint device of a new job, or raises the printer's error. The default one
     // opens the system's default printer; tests hand in a device of their own.
     using DeviceOpener = std::function<std::unique_ptr<QPagedPaintDevice>()>;
+    // Whether the print system refused the job that has just ended. The default one asks the
+    // print system through the printer module.
+    using JobRefused = std::function<bool()>;
 
-    explicit DefaultPrinter(DeviceOpener open = openDefaultPrinter);
+    explicit DefaultPrinter(DeviceOpener open = openDefaultPrinter, JobRefused refused = lastJobRefused);
     ~DefaultPrinter() override;
     DefaultPrinter(const DefaultPrinter&) = delete;
     DefaultPrinter& operator=(const DefaultPrinter&) = delete;
@@ -50,12 +54,14 @@ public:
     void endDoc() override;
 
     static std::unique_ptr<QPagedPaintDevice> openDefaultPrinter();
+    static bool lastJobRefused();
 
 private:
     [[noreturn]] void giveUp();
 
     struct Job;
     DeviceOpener m_open;
+    JobRefused m_refused;
     std::unique_ptr<Job> m_job; // the job being printed, between beginDoc and endDoc
 };
 

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <dlfcn.h>
+
 extern "C" Q_DECL_EXPORT QPagedPaintDevice* quorvel_open_default_printer(int dotsPerInch, PrinterOpening* outcome)
 {
     // Nothing may leave a function called across the module's edge but its result.
@@ -31,4 +33,20 @@ extern "C" Q_DECL_EXPORT QPagedPaintDevice* quorvel_open_default_printer(int dot
         *outcome = PrinterOpening::NotValid;
         return nullptr;
     }
+}
+
+// Qt hands the finished job to the print system when the painter ends, and keeps what the
+// system answered to itself; the print system's client library, which Qt's print support
+// has loaded, still holds the answer as its last status. Statuses from 0x0400 on are the
+// Internet Printing Protocol's errors (0x0506: the queue takes no jobs).
+extern "C" Q_DECL_EXPORT int quorvel_job_refused()
+{
+    void* client = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!client)
+        return 0; // no such print system in this process: nothing to ask
+    using LastStatus = int (*)();
+    const auto lastStatus = reinterpret_cast<LastStatus>(::dlsym(client, "cupsLastError"));
+    const int status = lastStatus ? lastStatus() : 0;
+    ::dlclose(client);
+    return status >= 0x0400 ? 1 : 0;
 }

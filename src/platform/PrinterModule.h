@@ -19,3 +19,9 @@ enum class PrinterOpening : int {
 // the job's device, which the caller owns, and says Opened; or returns null and says why.
 using OpenDefaultPrinterFunction = QPagedPaintDevice* (*)(int dotsPerInch, PrinterOpening* outcome);
 inline constexpr const char* kOpenDefaultPrinterSymbol = "quorvel_open_default_printer";
+
+// Whether the print system refused the job just ended (a queue that takes no jobs): the
+// job never reached the queue, and the report is not printed. A queue that holds its jobs
+// (stopped) has taken it, and a backend that fails later fails after the job has gone.
+using JobRefusedFunction = int (*)();
+inline constexpr const char* kJobRefusedSymbol = "quorvel_job_refused";

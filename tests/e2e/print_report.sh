@@ -5,8 +5,9 @@
 
 # The real print path: Print on the results screen sends the two-page report to the
 # default printer (the queue of a private print scheduler); the PDF it receives is checked
-# page by page. Without a default printer, or without the printer module beside the
-# program, the error shows and the results stay.
+# page by page. A queue that refuses jobs, no default printer, or no printer module beside
+# the program: the error shows and the results stay. A stopped queue holds the job, and a
+# backend that fails does so after the game has handed the job over.
 set -euo pipefail
 PROBE=$1
 ARTEFACTS=$2
@@ -66,6 +67,43 @@ for text in "${expected[@]}"; do
 done
 grep -q '^Answer5=-1' "$TMP/tolvek.dat" || fail "the results file was not written after printing"
 grep -q "$(printf '^Question1=[0-9]* \xF7 [0-9]*\r$')" "$TMP/tolvek.dat" || fail "the division sign is not the byte 0xF7 in the results file"
+
+# The default queue refuses jobs (cupsreject): the print system says no as the job is
+# handed over; the printer's error, the results screen stays and nothing is written, and Print
+# works again once the queue takes jobs.
+rm -f "$TMP/tolvek.dat" "$PRINTED_PDF"
+cupsreject Test
+out=$("$PROBE" "$TMP")
+echo "$out"
+grep -qx 'screen=results' <<<"$out" || fail "the results screen did not stay with a queue that refuses jobs"
+grep -qx 'box=Printer selected is not valid.' <<<"$out" || fail "wrong or no error text with a queue that refuses jobs"
+[[ -e "$TMP/tolvek.dat" ]] && fail "the results file was written though the queue refused the report"
+cupsaccept Test
+out=$("$PROBE" "$TMP")
+grep -qx 'screen=closing' <<<"$out" || fail "Print did not work again once the queue took jobs"
+wait_for_pdf >/dev/null || exit 1
+
+# A stopped queue (cupsdisable) takes the job and holds it: nothing is lost, the game goes
+# on, and the report prints once the queue starts again.
+rm -f "$TMP/tolvek.dat" "$PRINTED_PDF"
+cupsdisable Test
+out=$("$PROBE" "$TMP")
+echo "$out"
+grep -qx 'screen=closing' <<<"$out" || fail "a stopped queue did not take the report"
+[[ -n "$(lpstat -o Test 2>/dev/null)" ]] || fail "the stopped queue holds no job"
+cupsenable Test
+wait_for_pdf >/dev/null || exit 1
+
+# A backend that fails does so after the job has left the game: the game cannot see it, and
+# the scheduler keeps the job (its error policy stops the queue).
+lpadmin -p Failing -E -v "capture:/nonexistent/folder/job.pdf" -m raw 2>/dev/null
+lpadmin -d Failing
+rm -f "$TMP/tolvek.dat"
+out=$("$PROBE" "$TMP")
+echo "$out"
+grep -qx 'screen=closing' <<<"$out" || fail "the game did not go on after handing the job to a failing backend"
+lpadmin -x Failing
+lpadmin -d Test
 
 # No default printer: the error text, and the results screen stays.
 remove_private_printer_queue

@@ -58,13 +58,17 @@ private:
 
 class PrinterJob : public ::testing::Test {
 public:
-    platform::DefaultPrinter printerThat(PdfThatFails::Failure failure)
+    // A job on a PDF in memory; the print system refuses it once it is handed over where
+    // `refused` says so.
+    platform::DefaultPrinter printerThat(PdfThatFails::Failure failure, bool refused = false)
     {
-        return platform::DefaultPrinter([this, failure] {
-            output.setData({});
-            output.open(QIODevice::WriteOnly);
-            return std::make_unique<PdfThatFails>(&output, failure);
-        });
+        return platform::DefaultPrinter(
+            [this, failure] {
+                output.setData({});
+                output.open(QIODevice::WriteOnly);
+                return std::make_unique<PdfThatFails>(&output, failure);
+            },
+            [refused] { return refused; });
     }
     static void printReport(platform::Printer& printer)
     {
@@ -104,6 +108,17 @@ TEST_F(PrinterJob, thatFailsAtANewPageOrAtItsEndRaisesTheErrorAndCanStartAgain)
         // The failed job is given up: a new one starts instead of "Printing in progress".
         EXPECT_EQ(errorOf(printer), "The report could not be printed");
     }
+}
+
+// A queue that takes no jobs refuses the report as it is handed over: the printer's error
+// as for one that cannot be opened, and the next job starts afresh.
+TEST_F(PrinterJob, refusedByThePrintSystemRaisesThatThePrinterIsNotValid)
+{
+    platform::DefaultPrinter refusing = printerThat(PdfThatFails::Failure::None, true);
+    EXPECT_EQ(errorOf(refusing), "Printer selected is not valid");
+    EXPECT_EQ(errorOf(refusing), "Printer selected is not valid");
+    platform::DefaultPrinter taking = printerThat(PdfThatFails::Failure::None, false);
+    EXPECT_EQ(errorOf(taking), "no error");
 }
 
 TEST_F(PrinterJob, stillOpenRefusesASecondJob)
