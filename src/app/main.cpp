@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "QuorvelApplication.h"
+#include "ComposeTable.h"
 #include "StartUp.h"
 
 #include "platform/Beeper.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv)
                                           QUORVEL_INSTALLED_PROGRAM_DIR + Text(1, kDirectorySeparator));
     removeStaleResultsFile(files, session.ResultsDir);
 
+#if !defined(_WIN32) && !defined(__APPLE__)
+    useStandInComposeTableWhereNeeded();
+#endif
     QuorvelApplication application(argc, argv);
     installFontSubstitutes();
     platform::installTranslations(application);

@@ -6,10 +6,13 @@
 # The game on a real desktop's keyboard: Delete types nothing on the name screen or in an
 # answer; with a dead-key layout (US international) a dead acute and "e" compose "é" in
 # the name, which reaches the results screen and the printed report; the Help caption is
-# drawn dark on its face.
+# drawn dark on its face. With a locale given, the game runs in it: one that does not exist
+# (xx_YY.UTF-8) still composes, from the C.UTF-8 compose table.
 BINARY=$1
 ARTEFACTS=$2
+LOCALE=${3:-}
 source "$(dirname "$0")/lib.sh"
+[[ -n "$LOCALE" ]] && GAME_ENV+=(LANG="$LOCALE" LANGUAGE= LC_ALL= LC_MESSAGES= LC_CTYPE=)
 need setxkbmap convert pdftotext
 source "$(dirname "$0")/printer.sh"
 
