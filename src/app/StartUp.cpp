@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+
+#include <cstdio>
 
 #if !defined(_WIN32)
 #include <pwd.h>
@@ -18,7 +22,6 @@
 #endif
 
 #ifdef QUORVEL_NAME_MISSING_FACES
-#include <QFontDatabase>
 #include <qpa/qplatformfontdatabase.h>
 #endif
 
@@ -130,4 +133,15 @@ void installFontSubstitutes()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), cjk});
 
     answerForMissingFaces();
+}
+
+bool sayWhereNoFaceDrawsText()
+{
+    const QFont window(QString::fromLatin1(kSansSerifFace));
+    if (!QFontDatabase::families().isEmpty() && QFontMetrics(window).inFont(QLatin1Char('A')))
+        return false;
+    std::fputs("quorvel: no installed font face draws the game's texts, so every text shows as boxes; "
+               "install the faces, for example the Debian packages fonts-freefont-ttf and fonts-dejavu-core\n",
+               stderr);
+    return true;
 }

@@ -49,3 +49,8 @@ ProfileWrite resultsFileWriter(platform::FileSystem& files, Text resultsDir, Pro
 // Maps the game's font faces to free faces where the machine lacks them. A character none
 // of them has (Chinese, for one) is drawn from a face that has it.
 void installFontSubstitutes();
+
+// Without any face that draws the window's letters (no font installed, or none the font
+// configuration reaches) every text shows as boxes, and Qt says nothing: this says so on the
+// standard error, with the packages that give the faces. True where it had to.
+bool sayWhereNoFaceDrawsText();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "QuorvelApplication.h"
 #include "ComposeTable.h"
+#include "QuorvelApplication.h"
 #include "StartUp.h"
 
 #include "platform/Beeper.h"
@@ -15,6 +15,7 @@
 #include "ui/TForm1.h"
 
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
 
     centreOnScreen(Form1);
     Form1.show();
+    // Once the window is up: asking the font database costs nothing then.
+    QTimer::singleShot(0, &Form1, [] { sayWhereNoFaceDrawsText(); });
     QuorvelApplication::exec();
     // Every road out of the game ends with exit code 0.
     return 0;
