@@ -24,10 +24,18 @@ export function skip(/** @type {string} */ why) {
     process.exit(SKIP);
 }
 
-/** Serves a folder on 127.0.0.1 at a port the system picks. */
-export async function serve(/** @type {string} */ folder) {
+/**
+ * Serves a folder on 127.0.0.1 at a port the system picks. A test may answer a request
+ * itself first (`intercept` returns true where it did): a server that never answers, a
+ * captive portal.
+ * @param {string} folder
+ * @param {(path: string, response: import("node:http").ServerResponse) => boolean} [intercept]
+ */
+export async function serve(folder, intercept = () => false) {
     const server = createServer((request, response) => {
         const path = normalize(decodeURIComponent(new URL(request.url ?? "/", "http://x").pathname));
+        if (intercept(path, response))
+            return;
         const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
         if (!file.startsWith(folder) || !existsSync(file) || !statSync(file).isFile()) {
             response.writeHead(404).end();

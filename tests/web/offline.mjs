@@ -11,7 +11,7 @@ import { waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
-const kept = JSON.parse(readFileSync(join(site, "precache.json"), "utf8"));
+const { release, kept } = JSON.parse(readFileSync(join(site, "precache.json"), "utf8"));
 
 await runBrowserTest(site, async ({ url, chromium, server }) => {
     const page = await chromium.newPage();
@@ -21,8 +21,8 @@ await runBrowserTest(site, async ({ url, chromium, server }) => {
         await navigator.serviceWorker.ready;
         return navigator.serviceWorker.controller !== null;
     }), 10);
-    await waitFor("every file of the site to be kept", () => page.evaluate(async (count) =>
-        (await (await caches.open("quorvel")).keys()).length >= count, kept.length), 10);
+    await waitFor("every file of the site to be kept", () => page.evaluate(async (name, count) =>
+        (await (await caches.open(name)).keys()).length >= count, `quorvel-${release}`, kept.length), 10);
 
     server.closeAllConnections();
     server.close();
