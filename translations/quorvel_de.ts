@@ -88,7 +88,7 @@
         <translation>Die Ergebnisse konnten nicht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Die Datei %1 kann nicht gespeichert werden</translation>
@@ -992,6 +992,12 @@
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
         <translation>Quorvel ist zu Ende. Lade die Seite neu, um noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel konnte nicht starten. Lade die Seite neu, um es noch einmal zu versuchen.</translation>
     </message>
 </context>
 </TS>

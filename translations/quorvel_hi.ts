@@ -88,7 +88,7 @@
         <translation>नतीजे प्रिंट नहीं हो सके</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>%1 में लिखा नहीं जा सका</translation>
@@ -992,6 +992,12 @@
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
         <translation>Quorvel खत्म हो गया। फिर से खेलने के लिए पेज को दोबारा लोड करो।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel शुरू नहीं हो सका। फिर से कोशिश करने के लिए पेज को दोबारा लोड करो।</translation>
     </message>
 </context>
 </TS>

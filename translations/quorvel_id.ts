@@ -88,7 +88,7 @@
         <translation>Laporan hasil tidak dapat dicetak</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Tidak dapat menyimpan ke %1</translation>
@@ -992,6 +992,12 @@
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
         <translation>Quorvel sudah selesai. Muat ulang halaman ini kalau kamu mau bermain lagi.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel tidak bisa dimulai. Muat ulang halaman ini untuk mencoba lagi.</translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@
         <translation>결과를 인쇄하지 못했어요</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>%1 파일에 저장할 수 없어요</translation>
@@ -992,6 +992,12 @@
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
         <translation>Quorvel이 끝났어요. 다시 하려면 페이지를 새로 고침하세요.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel을 시작하지 못했어요. 페이지를 새로 고침해서 다시 해 보세요.</translation>
     </message>
 </context>
 </TS>

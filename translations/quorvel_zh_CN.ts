@@ -148,7 +148,7 @@
         <translation>成绩单没能打印出来</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+125"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>无法写入文件：%1</translation>
@@ -992,6 +992,12 @@
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
         <translation>Quorvel 已经结束了。刷新页面，就能再玩一次！</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel 没能启动。刷新页面，再试一次吧！</translation>
     </message>
 </context>
 </TS>

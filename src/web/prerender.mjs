@@ -34,9 +34,11 @@ async function titleScreen(language) {
     const root = /** @type {any} */ (document).createElement("div");
     new Page(root, form);
     const screen = /** @type {any} */ (document).createElement("template");
+    // With it, what the page says in that language where the game cannot start.
     Object.assign(screen.dataset, {
         language, caption: form.caption, dir: root.dir, style: root.style.cssText,
         width: form.window.width, height: form.window.height,
+        title: form.window.applicationTitle, cannotStart: form.window.cannotStartText,
     });
     screen.append(...root.children.filter((/** @type {any} */ element) =>
         !element.hidden && !element.classList.contains("hidden-description")));

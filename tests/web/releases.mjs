@@ -6,7 +6,8 @@
 //   whole (its page and its scripts), and the next visit the second one whole;
 // - a server that accepts the connection and never answers: the kept release plays at once;
 // - a query string keeps no second copy of the page;
-// - a captive portal that answers the game's module with its own page: nothing of it is kept.
+// - a captive portal that answers the game's module with its own page: nothing of it is kept,
+//   and where the game cannot start the page says so in the player's language.
 //   node releases.mjs SITE-FOLDER RELEASE-SCRIPT WORKER-TEMPLATE
 
 import { execFileSync } from "node:child_process";
@@ -162,6 +163,21 @@ try {
     await visitor.goto(portal.url);
     await ready(visitor);
     await fresh.close();
+
+    // A first visit, in German, behind the portal: the game cannot start, and the page says
+    // so in German, as the translation says, with the application's title.
+    const german = await newContext(chromium);
+    const behind = await german.newPage();
+    await behind.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["de-DE"] }));
+    await behind.goto(portal.url);
+    const box = await waitFor("the error box", () => behind.$eval("#box", (dialog) =>
+        (/** @type {HTMLDialogElement} */ (dialog).open
+            ? [dialog.querySelector("h2")?.textContent, dialog.querySelector("p")?.textContent] : null)), 10);
+    const rows = JSON.parse(readFileSync(join(site, "translations/de.json"), "utf8"));
+    const wanted = rows.find((/** @type {string[]} */ row) => row[1] === "Quorvel could not start. Reload the page to try again.")?.[3];
+    if (!wanted || box[1] !== wanted || box[0] !== "Quorvel 3.1")
+        fail(`the box behind the portal says ${JSON.stringify(box)}, not '${wanted}'`);
+    await german.close();
     console.log(`releases ${first.release} then ${second.release}, each whole; a portal's answer kept nowhere`);
     console.log("PASS");
 } catch (error) {

@@ -59,12 +59,14 @@ else
     const screens = /** @type {HTMLTemplateElement[]} */ ([...document.querySelectorAll("template[data-language]")]);
     const spoken = screens.map((screen) => screen.dataset.language ?? "").filter((language) => language !== "en");
     const language = chooseLanguage(navigator.languages ?? [navigator.language], spoken) ?? "en";
-    // The game reads the choice from here.
+    // The game reads the choice from here, and the page what it says where the game cannot start.
     document.documentElement.dataset.language = language;
     document.documentElement.lang = language.replace("_", "-");
     const screen = screens.find((each) => each.dataset.language === language);
     if (!screen)
         return;
+    document.documentElement.dataset.title = screen.dataset.title ?? "";
+    document.documentElement.dataset.cannotStart = screen.dataset.cannotStart ?? "";
     // Styles come as data, set here: the page's policy ignores style attributes in markup.
     const title = /** @type {DocumentFragment} */ (screen.content.cloneNode(true));
     for (const element of /** @type {NodeListOf<HTMLElement>} */ (title.querySelectorAll("[data-style]"))) {

@@ -17,15 +17,27 @@ const live = /** @type {HTMLElement} */ (document.getElementById("announcements"
 const report = /** @type {HTMLElement} */ (document.getElementById("report"));
 const entry = /** @type {HTMLInputElement} */ (document.getElementById("entry"));
 
-/** The application's title, the error box's caption: the form's once the game has started. */
-let applicationTitle = document.title;
+/** The application's title, the error box's caption, as the page was written with it. */
+const applicationTitle = document.documentElement.dataset.title ?? "";
+/** Whether the game has started; before, a failure is one of starting. */
+let started = false;
 
-/** Shows the application's error box for a failure of the page itself. */
+/**
+ * Shows the application's error box for a failure of the page itself: where the game could
+ * not start (its module could not be fetched, or came damaged), what to do, in the player's
+ * language; once it runs, the failure's own text.
+ */
 function pageFailed(/** @type {unknown} */ error) {
     const caption = /** @type {HTMLElement} */ (dialog.querySelector("h2"));
     const text = /** @type {HTMLElement} */ (dialog.querySelector("p"));
     caption.textContent = applicationTitle;
-    text.textContent = `${error instanceof Error ? error.message : String(error)}.`;
+    const said = error instanceof Error ? error.message : String(error);
+    if (started) {
+        text.textContent = `${said}.`;
+    } else {
+        console.error(said);
+        text.textContent = document.documentElement.dataset.cannotStart ?? said;
+    }
     if (!dialog.open)
         dialog.showModal();
 }
@@ -62,7 +74,7 @@ async function main() {
     if (texts)
         game.addTranslations(texts);
     const form = game.start();
-    applicationTitle = form.window.applicationTitle;
+    started = true;
     // The window built from the form takes over the title screen drawn with the page.
     const page = new Page(root, form);
     root.inert = false;
