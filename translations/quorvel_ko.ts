@@ -999,5 +999,11 @@
         <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
         <translation>Quorvel을 시작하지 못했어요. 페이지를 새로 고침해서 다시 해 보세요.</translation>
     </message>
+    <message>
+        <location filename="../src/results/ResultsFile.cpp" line="+53"/>
+        <source>Unable to write to %1; the file keeps the answers up to question %2</source>
+        <extracomment>Error box when the results file could be written only in part (a full disk); %1 is the file&apos;s full path, %2 the number of the last question it keeps whole (with its answer and mark), all those before it kept too.</extracomment>
+        <translation>%1 파일에 저장할 수 없어요. 파일에는 %2번 문제까지의 답이 남아 있어요</translation>
+    </message>
 </context>
 </TS>

@@ -999,5 +999,11 @@
         <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
         <translation>Nie udało się uruchomić Quorvel. Odśwież stronę, żeby spróbować jeszcze raz.</translation>
     </message>
+    <message>
+        <location filename="../src/results/ResultsFile.cpp" line="+53"/>
+        <source>Unable to write to %1; the file keeps the answers up to question %2</source>
+        <extracomment>Error box when the results file could be written only in part (a full disk); %1 is the file&apos;s full path, %2 the number of the last question it keeps whole (with its answer and mark), all those before it kept too.</extracomment>
+        <translation>Nie można zapisać pliku %1; w pliku zostały odpowiedzi do pytania %2</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "ResultsFile.h"
 
+#include "core/Error.h"
 #include "core/ProfileText.h"
 #include "core/ResultsFileName.h"
 #include "core/Utf8.h"
@@ -37,8 +38,22 @@ std::string newResultsFileBytes(const std::vector<ProfileEntry>& entries)
 
 void writeResultsEntries(const Text& path, const std::vector<ProfileEntry>& entries, const ProfileWrite& write)
 {
-    for (const ProfileEntry& entry : entries)
-        write(entry.section, entry.key, entry.value, path);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        try {
+            write(entries[i].section, entries[i].key, entries[i].value, path);
+        } catch (const GameError&) {
+            // Every key written before stays, whole: the box says which questions the file
+            // keeps, each with its three keys.
+            const std::size_t kept = i / 3;
+            if (kept == 0)
+                throw;
+            //: Error box when the results file could be written only in part (a full disk); %1 is
+            //: the file's full path, %2 the number of the last question it keeps whole (with its
+            //: answer and mark), all those before it kept too.
+            throw GameError(TRANSLATABLE("Quorvel", "Unable to write to %1; the file keeps the answers up to question %2"),
+                            {path, std::to_string(kept)});
+        }
+    }
 }
 
 void saveResultsFile(const TSessionState& session, const ProfileWrite& write)

@@ -35,7 +35,9 @@ std::vector<ProfileEntry> resultsFileEntries(const TSessionState& session);
 std::string newResultsFileBytes(const std::vector<ProfileEntry>& entries);
 
 // Writes the keys to the file at the path, one key at a time and in their order, as a window
-// writes the game's results file.
+// writes the game's results file. A write that fails after whole questions (three keys each)
+// went in raises GameError "Unable to write to <path>; the file keeps the answers up
+// to question <n>"; one that fails before raises the writer's own error.
 void writeResultsEntries(const Text& path, const std::vector<ProfileEntry>& entries, const ProfileWrite& write);
 
 // Writes every answered question to the results file in its folder, one key at a

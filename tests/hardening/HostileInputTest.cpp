@@ -379,12 +379,18 @@ TEST_F(HostileInput, aFullDiskNeverLeavesATornFile)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldSignal);
 
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + (small / "tolvek.dat").string() + ".");
-    EXPECT_EQ(form->currentScreen(), Screen::Closing);
-    // What is there is whole: every line complete, the keys written before the failure in order.
+    // What is there is whole: every line complete, the keys written before the failure in
+    // order; the box says how many questions the file keeps.
     const std::string content = readFile(small / "tolvek.dat");
     ASSERT_FALSE(content.empty());
+    int kept = 0;
+    for (std::size_t at = content.find("\nCheck"); at != std::string::npos; at = content.find("\nCheck", at + 1))
+        ++kept;
+    ASSERT_GT(kept, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to write to " + (small / "tolvek.dat").string() + "; the file keeps the answers up to question "
+                                       + std::to_string(kept) + ".");
+    EXPECT_EQ(form->currentScreen(), Screen::Closing);
     EXPECT_EQ(content.back(), '\n');
     EXPECT_EQ(content.rfind("[RESULTS]\r\nQuestion1=", 0), 0u);
     for (const auto& entry : fs::directory_iterator(small))

@@ -5,6 +5,8 @@
 #include "results/ResultsFile.h"
 #include "support/TempDir.h"
 
+#include "core/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +91,41 @@ TEST_F(ResultsFile, updatesAnOlderLongerFileInPlace)
                     (fresh ? "=1" : "=0") + "\r\nCheck" + std::to_string(n) + (fresh ? "=" : "=x") + "\r\n";
     }
     EXPECT_EQ(file(), expected);
+}
+
+// A disk that fills while the keys go in: the box says how many questions the file keeps
+// (all three keys of each), or, where not one is whole, only that it cannot be written.
+TEST(ResultsFileWriter, saysHowManyQuestionsTheFileKeepsWhereAWriteFails)
+{
+    std::vector<ProfileEntry> entries;
+    for (int n = 1; n <= 4; ++n) {
+        for (const char* key : {"Question", "Answer", "Check"})
+            entries.push_back({"RESULTS", key + std::to_string(n), "1"});
+    }
+    const struct {
+        std::size_t failsAt; // the key that cannot be written
+        std::string message;
+    } cases[] = {
+        {0, "Unable to write to /x/tolvek.dat"},
+        {2, "Unable to write to /x/tolvek.dat"},
+        {3, "Unable to write to /x/tolvek.dat; the file keeps the answers up to question 1"},
+        {11, "Unable to write to /x/tolvek.dat; the file keeps the answers up to question 3"},
+    };
+    for (const auto& c : cases) {
+        std::size_t written = 0;
+        const ProfileWrite failing = [&](std::string_view, std::string_view, std::string_view, const Text& path) {
+            if (written == c.failsAt)
+                throw GameError(TRANSLATABLE("Quorvel", "Unable to write to %1"), {path});
+            ++written;
+        };
+        try {
+            writeResultsEntries("/x/tolvek.dat", entries, failing);
+            ADD_FAILURE() << "no error at key " << c.failsAt;
+        } catch (const GameError& error) {
+            EXPECT_EQ(error.message(), c.message) << "at key " << c.failsAt;
+        }
+        EXPECT_EQ(written, c.failsAt);
+    }
 }
 
 } // namespace
