@@ -50,8 +50,18 @@ Text plainSeparator(const std::vector<ClockPiece>& shortFormat)
 
 } // namespace
 
+Text asciiCapitals(const Text& text)
+{
+    Text capitals = text;
+    for (char& c : capitals) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return capitals;
+}
+
 std::vector<ClockPiece> clockLayout(const std::vector<ClockPiece>& longFormat,
-                                    const std::vector<ClockPiece>& shortFormat)
+                                    const std::vector<ClockPiece>& shortFormat, const Capitals& capitals)
 {
     // The fields kept, with all the literal text between each two of them gathered.
     std::vector<ClockPiece> kept;
@@ -64,6 +74,8 @@ std::vector<ClockPiece> clockLayout(const std::vector<ClockPiece>& longFormat,
             if (!kept.empty())
                 kept.push_back(pending);
             kept.push_back(piece);
+            if (piece.field == ClockField::DayPeriod && piece.isValue)
+                kept.back().text = capitals(piece.text);
             // Minutes and seconds always show two digits.
             const bool twoDigits = piece.field == ClockField::Minute || piece.field == ClockField::Second;
             if (twoDigits && piece.text.size() == 1 && piece.text[0] >= '0' && piece.text[0] <= '9')

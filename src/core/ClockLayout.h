@@ -5,6 +5,7 @@
 
 #include "Text.h"
 
+#include <functional>
 #include <vector>
 
 // The status line's clock shows the time of day alone, laid out as the player's locale lays
@@ -17,8 +18,13 @@ struct ClockPiece {
     ClockField field;
     Text text;                 // UTF-8: a field's pattern letters or its value, a literal's text
     bool showsLetters = false; // a literal with a letter or a bracket in it
+    bool isValue = false;      // a field given as the value it shows, not as pattern letters
     bool operator==(const ClockPiece&) const = default;
 };
+
+// A text in capitals, as the locale writes them; by default the letters a to z alone.
+using Capitals = std::function<Text(const Text&)>;
+Text asciiCapitals(const Text& text);
 
 // The pieces the clock shows, from the long format's pieces and the short format's: the
 // hour, minutes, seconds and day period in the long format's order, with the literal between
@@ -27,9 +33,11 @@ struct ClockPiece {
 // narrow one) and nothing otherwise; any other separator that is empty or shows letters
 // becomes the short format's separator between hour and minute where that shows none, or
 // ":". A time zone, milliseconds and any text before the first or after the last field are
-// left out.
+// left out. A day period given as a value is written in capitals (the desktop gives Qt's
+// pattern, whose "AP" writes them).
 std::vector<ClockPiece> clockLayout(const std::vector<ClockPiece>& longFormat,
-                                    const std::vector<ClockPiece>& shortFormat);
+                                    const std::vector<ClockPiece>& shortFormat,
+                                    const Capitals& capitals = asciiCapitals);
 
 // The pieces' texts one after the other.
 Text joinedText(const std::vector<ClockPiece>& pieces);

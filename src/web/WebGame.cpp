@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,7 +57,7 @@ std::vector<ClockPiece> clockPiecesOf(std::string_view written)
                                  : part[0] == 'a' ? ClockField::DayPeriod
                                  : part[0] == 'l' ? ClockField::Literal
                                                   : ClockField::Dropped;
-        pieces.push_back({field, validUtf8(part.substr(2)), part[1] == '1'});
+        pieces.push_back({field, validUtf8(part.substr(2)), part[1] == '1', field != ClockField::Literal});
     }
     return pieces;
 }
@@ -81,6 +82,19 @@ public:
 private:
     const PageClock& m_clock;
 };
+
+// The text in capitals as the browser's language writes them.
+EM_JS(char*, browserCapitals, (const char* text), {
+    return allocateUTF8(UTF8ToString(text).toLocaleUpperCase());
+});
+
+Text capitalsOf(const Text& text)
+{
+    char* upper = browserCapitals(text.c_str());
+    Text capitals = upper;
+    std::free(upper);
+    return capitals;
+}
 
 // Where each character of a text begins, as a reader sees characters (grapheme clusters:
 // a letter with its accents, an emoji with its modifiers), by the browser's own rules;
@@ -242,7 +256,7 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_tick()
 // short time formats taken apart, in the digits of the player's language.
 EMSCRIPTEN_KEEPALIVE const char* quorvel_clock(const char* longFormat, const char* shortFormat)
 {
-    reply = withDigits(joinedText(clockLayout(clockPiecesOf(longFormat), clockPiecesOf(shortFormat))),
+    reply = withDigits(joinedText(clockLayout(clockPiecesOf(longFormat), clockPiecesOf(shortFormat), capitalsOf)),
                        writingOf(translated));
     return reply.c_str();
 }

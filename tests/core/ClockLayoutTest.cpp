@@ -93,4 +93,21 @@ TEST(ClockLayout, aFormatWithoutFieldsGivesNothing)
     EXPECT_TRUE(clockLayout({}, {}).empty());
 }
 
+// The page gives the day period as the value it shows, which the clock writes in capitals
+// as the desktop's pattern "AP" does; the desktop's pattern letters stay as they are.
+TEST(ClockLayout, aDayPeriodGivenAsItsValueIsWrittenInCapitals)
+{
+    const std::vector<ClockPiece> page = {{ClockField::Hour, "9", false, true}, {ClockField::Literal, ":"},
+                                          {ClockField::Minute, "05", false, true}, {ClockField::Literal, " "},
+                                          {ClockField::DayPeriod, "p.m.", true, true}};
+    EXPECT_EQ(joinedText(clockLayout(page, {})), "9:05 P.M.");
+    const auto greek = [](const Text& text) { return text == "\xCF\x80.\xCE\xBC." ? Text("\xCE\xA0.\xCE\x9C.") : text; };
+    std::vector<ClockPiece> inGreek = page;
+    inGreek.back().text = "\xCF\x80.\xCE\xBC.";
+    EXPECT_EQ(joinedText(clockLayout(inGreek, {}, greek)), "9:05 \xCE\xA0.\xCE\x9C.") << "the locale's capitals";
+    std::vector<ClockPiece> desktop = page;
+    desktop.back() = {ClockField::DayPeriod, "ap"};
+    EXPECT_EQ(joinedText(clockLayout(desktop, {})), "9:05 ap") << "Qt's pattern letters";
+}
+
 } // namespace

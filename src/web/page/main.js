@@ -55,18 +55,15 @@ async function chosenLanguagesTexts() {
 
 /**
  * A time format's parts as the game takes them (WebGame.cpp): each one's kind, whether it
- * shows a letter or a bracket, and its text. A day period is written in capitals, as the
- * desktop writes it.
+ * shows a letter or a bracket, and its text.
  * @param {Intl.DateTimeFormatPart[]} parts
  * @returns {string}
  */
 function takenApart(parts) {
     /** @type {Record<string, string>} */
     const kinds = { hour: "h", minute: "m", second: "s", dayPeriod: "a", literal: "l" };
-    return parts.map(({ type, value }) => {
-        const text = type === "dayPeriod" ? value.toLocaleUpperCase() : value;
-        return `${kinds[type] ?? "z"}${/[\p{L}()[\]]/u.test(text) ? "1" : "0"}${text.replaceAll("\u001e", "")}`;
-    }).join("\u001e");
+    return parts.map(({ type, value }) =>
+        `${kinds[type] ?? "z"}${/[\p{L}()[\]]/u.test(value) ? "1" : "0"}${value.replaceAll("\u001e", "")}`).join("\u001e");
 }
 
 async function main() {
