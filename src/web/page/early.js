@@ -80,13 +80,24 @@ else
     document.title = screen.dataset.caption ?? document.title;
     /** @type {HTMLElement} */ (document.getElementById("caption")).textContent = document.title;
 
-    // The window at its size, centred and scaled to fit the screen.
+    // The window at the largest size that the screen shows whole, its proportions kept, and
+    // centred: measured on the visual viewport (what the screen shows, less an on-screen
+    // keyboard), again as the screen turns or the window is resized. The window is placed
+    // fixed at the top left corner and moved by its transform, so it never widens the page
+    // it is measured on.
     const width = Number(screen.dataset.width);
     const height = Number(screen.dataset.height);
     const fit = () => {
-        const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
-        root.style.transform = `translate(-50%, -50%) scale(${scale})`;
+        const view = window.visualViewport;
+        const roomWidth = view ? view.width : document.documentElement.clientWidth;
+        const roomHeight = view ? view.height : document.documentElement.clientHeight;
+        const scale = Math.min(roomWidth / width, roomHeight / height);
+        const left = (view ? view.offsetLeft : 0) + (roomWidth - width * scale) / 2;
+        const top = (view ? view.offsetTop : 0) + (roomHeight - height * scale) / 2;
+        root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     };
     window.addEventListener("resize", fit);
+    window.visualViewport?.addEventListener("resize", fit);
+    window.visualViewport?.addEventListener("scroll", fit);
     fit();
 })();
