@@ -122,7 +122,7 @@ void installFontSubstitutes()
     // GNU FreeSans comes closest to the widths of the bitmap face at 11 pixels: the help
     // lines, wrapped by hand for it, fit the memo's width as they were written. The CJK face
     // comes last, for the characters none of the others has.
-    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
+    const QString cjk = QString::fromLatin1(kEveryLanguageFace);
     QFont::insertSubstitutions(QString::fromLatin1(kSansSerifFace),
                                {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), cjk});
     QFont::insertSubstitutions(QString::fromLatin1(kVersionFace),

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "LanguageFaceTable.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,19 +23,16 @@ inline constexpr const char* kGameFaces[] = {kSansSerifFace, kQuestionFace, kTit
 // and the Chinese face gives Japanese kanji their Chinese shapes. Faces without Latin letters
 // come first in that language (the game's faces still draw the letters they lack); a face
 // with Latin letters comes only after the game's own face, for the characters it lacks.
+// The table (LanguageFaces.json) is the page's too.
 struct LanguageFaces {
     std::vector<std::string> first;
     std::vector<std::string> fallback;
 };
 inline LanguageFaces languageFaces(std::string_view language)
 {
-    if (language == "hi")
-        return {{"Noto Sans Devanagari UI", "Lohit Devanagari"}, {}};
-    if (language == "bn")
-        return {{"Noto Sans Bengali UI", "Lohit Bengali"}, {}};
-    if (language == "ar")
-        return {{"Noto Sans Arabic UI", "Noto Naskh Arabic UI"}, {}};
-    if (language == "ja")
-        return {{}, {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP"}};
+    for (const LanguageFaceRow& row : languageFaceRows()) {
+        if (language == row.language)
+            return {row.first, row.fallback};
+    }
     return {};
 }
