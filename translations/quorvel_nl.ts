@@ -988,7 +988,7 @@
         <translation>:</translation>
     </message>
     <message>
-        <location filename="../src/web/FormJson.cpp" line="+19"/>
+        <location filename="../src/form/Controls.cpp" line="+5"/>
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
         <translation>Quorvel is afgelopen. Laad de pagina opnieuw om nog een keer te spelen.</translation>

@@ -411,6 +411,12 @@ const WindowDescription& windowDescription()
         .hint = TRANSLATABLE("Quorvel", "Quorvel: point at a button to see what it does"),
         .cornerPicture = "corner",
         .statusLineForeColour = look::kNavy,
+        //: The page's last words, once the game has ended (the browser keeps the page open): how to
+        //: play again.
+        .ended = TRANSLATABLE("Quorvel", "Quorvel has ended. Reload the page to play again."),
+        //: The page's error box when the game itself cannot start (its module could not be fetched
+        //: or was damaged on the way, for one by a network's sign-in page).
+        .cannotStart = TRANSLATABLE("Quorvel", "Quorvel could not start. Reload the page to try again."),
     };
     return window;
 }

@@ -126,6 +126,10 @@ struct WindowDescription {
     Translatable hint;   // over the window itself and over controls without a hint of their own
     const char* cornerPicture; // the picture in the top left corner; its mirror in the top right
     look::Colour statusLineForeColour; // the status line's inner frame
+    // What a window that stays open after the game says then (a page in a browser), and where
+    // the game itself cannot start.
+    Translatable ended;
+    Translatable cannotStart;
 };
 const WindowDescription& windowDescription();
 

@@ -14,13 +14,6 @@
 
 namespace {
 
-//: The page's last words, once the game has ended (the browser keeps the page open): how to
-//: play again.
-constexpr Translatable kEnded = TRANSLATABLE("Quorvel", "Quorvel has ended. Reload the page to play again.");
-//: The page's error box when the game itself cannot start (its module could not be fetched
-//: or was damaged on the way, for one by a network's sign-in page).
-constexpr Translatable kCannotStart = TRANSLATABLE("Quorvel", "Quorvel could not start. Reload the page to try again.");
-
 const char* kindName(ControlKind kind)
 {
     switch (kind) {
@@ -180,9 +173,9 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.key("resultsFile");
     json.text(std::string(kResultsFileName));
     json.key("endedText");
-    json.text(translate(kEnded));
+    json.text(translate(window.ended));
     json.key("cannotStartText");
-    json.text(translate(kCannotStart));
+    json.text(translate(window.cannotStart));
     json.close('}');
 
     json.key("screens");
