@@ -48,8 +48,20 @@ async function titleScreen(language) {
 const screens = [];
 for (const language of ["en", ...languages])
     screens.push(await titleScreen(language));
-const page = readFileSync(template, "utf8");
-const marker = "<!-- the title screens -->";
-if (!page.includes(marker))
-    throw new Error(`${template} has no ${marker}`);
-writeFileSync(output, page.replace(marker, screens.join("\n")));
+let page = readFileSync(template, "utf8");
+// The page's caption and the application's title, the English game's, until the page's
+// language is chosen.
+const english = new Game(await createQuorvel({ wasmBinary })).start();
+/** @param {string} text */
+const escaped = (text) => text.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll('"', "&quot;");
+const filled = {
+    "<!-- the title screens -->": screens.join("\n"),
+    "@caption@": escaped(english.caption),
+    "@title@": escaped(english.window.applicationTitle),
+};
+for (const [marker, text] of Object.entries(filled)) {
+    if (!page.includes(marker))
+        throw new Error(`${template} has no ${marker}`);
+    page = page.replaceAll(marker, text);
+}
+writeFileSync(output, page);
