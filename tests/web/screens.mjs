@@ -96,6 +96,13 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await player.expectTitle("Quorvel - Your Name");
     await page.keyboard.type("ann");
     await check("name");
+    // What takes the typed name holds the focus, seen by a screen reader and named.
+    const entry = await page.evaluate(() => {
+        const focused = /** @type {HTMLElement} */ (document.activeElement);
+        return { id: focused.id, hidden: focused.getAttribute("aria-hidden"), name: focused.getAttribute("aria-label") };
+    });
+    if (entry.id !== "entry" || entry.hidden !== null || entry.name !== "Quorvel - Your Name")
+        fail(`on the name screen the focus is on ${JSON.stringify(entry)}`);
     await player.keys("Enter");
     for (const [screen, next] of [["subjects", "Quorvel - Number Range"], ["range", "Quorvel - Time Limit"]]) {
         await player.expectTitle(next === "Quorvel - Number Range" ? "Quorvel - Subjects" : "Quorvel - Number Range");

@@ -350,6 +350,13 @@ async function main() {
         else if (event.inputType === "deleteContentBackward")
             pass(() => game.key(KeyKind.Character, "\b", { shiftKey: false, ctrlKey: false, altKey: false, metaKey: false }, -1));
     });
+    // While the entry holds the focus a screen reader sees it, named after the screen it
+    // types for (the window's caption); otherwise it is out of the way.
+    entry.addEventListener("focus", () => {
+        entry.removeAttribute("aria-hidden");
+        entry.setAttribute("aria-label", document.title);
+    });
+    entry.addEventListener("blur", () => entry.setAttribute("aria-hidden", "true"));
     // A touch on the window gives the focus back to the entry where text is taken.
     root.addEventListener("pointerup", () => setTimeout(takeText, 0));
 
