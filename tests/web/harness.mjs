@@ -111,24 +111,36 @@ export async function waitFor(what, check, seconds = 10) {
 
 /**
  * Runs a browser test on a site: serves it on localhost, starts Chromium, runs the test,
- * says PASS or FAIL with the reason, and ends the process with its status.
+ * says PASS or FAIL with the reason, and ends the process with its status. A test that
+ * serves other folders too (`serveAlso`) has them closed with the rest.
  * @param {string} site
  * @param {(context: {url: string, chromium: import("puppeteer-core").Browser,
- *                    server: import("node:http").Server}) => Promise<void>} test
+ *                    server: import("node:http").Server,
+ *                    serveAlso: typeof serve}) => Promise<void>} test
  */
 export async function runBrowserTest(site, test) {
     const { server, url } = await serve(site);
+    const servers = [server];
+    /** @type {typeof serve} */
+    const serveAlso = async (folder, intercept) => {
+        const served = await serve(folder, intercept);
+        servers.push(served.server);
+        return served;
+    };
     const chromium = await browser();
     let status = 0;
     try {
-        await test({ url, chromium, server });
+        await test({ url, chromium, server, serveAlso });
         console.log("PASS");
     } catch (error) {
         console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
         status = 1;
     } finally {
         await chromium.close();
-        server.close();
+        for (const each of servers) {
+            each.closeAllConnections();
+            each.close();
+        }
     }
     process.exit(status);
 }

@@ -13,7 +13,7 @@
 import { execFileSync } from "node:child_process";
 import { cpSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { browser, newContext, serve, temporaryFolder, waitFor, fail } from "./harness.mjs";
+import { newContext, runBrowserTest, temporaryFolder, waitFor, fail } from "./harness.mjs";
 
 const [site, releaseScript, workerTemplate] = process.argv.slice(2).map((each) => resolve(each));
 const MARK = "second build";
@@ -59,16 +59,11 @@ async function keptWhole(page, release, count) {
         && (await (await caches.open(name)).keys()).length >= wanted, `quorvel-${release}`, count), 15);
 }
 
-const chromium = await browser();
-let status = 0;
-/** @type {import("node:http").Server[]} */
-const servers = [];
-try {
+await runBrowserTest(site, async ({ chromium, serveAlso }) => {
     // Two builds under one server.
     const folder = deployed();
     let never = false;
-    const { server, url } = await serve(folder, () => never);
-    servers.push(server);
+    const { url } = await serveAlso(folder, () => never);
     const first = releaseOf(folder);
     const context = await newContext(chromium);
     let page = await context.newPage();
@@ -121,13 +116,12 @@ try {
     // portal's page. The new release is not kept, and the kept one still plays.
     const portalFolder = deployed();
     let portalOn = false;
-    const portal = await serve(portalFolder, (path, response) => {
+    const portal = await serveAlso(portalFolder, (path, response) => {
         if (!portalOn || !path.endsWith("quorvel.wasm"))
             return false;
         response.writeHead(200, { "Content-Type": "text/html" }).end("<html><body>Sign in to the network</body></html>");
         return true;
     });
-    servers.push(portal.server);
     const fresh = await newContext(chromium);
     let visitor = await fresh.newPage();
     await visitor.goto(portal.url);
@@ -179,15 +173,4 @@ try {
         fail(`the box behind the portal says ${JSON.stringify(box)}, not '${wanted}'`);
     await german.close();
     console.log(`releases ${first.release} then ${second.release}, each whole; a portal's answer kept nowhere`);
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-    for (const each of servers) {
-        each.closeAllConnections();
-        each.close();
-    }
-}
-process.exit(status);
+});
