@@ -166,6 +166,13 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     colour(json, statusLineSettings().innerFrame);
     json.key("rightToLeft");
     json.boolean(writingOf(translate).rightToLeft);
+    json.key("digits");
+    json.open('[');
+    for (const Text& digit : writingOf(translate).digits) {
+        json.element();
+        json.text(digit);
+    }
+    json.close(']');
     json.key("focusAtStart");
     json.number(static_cast<long long>(kFocusAtStart));
     json.key("applicationTitle");

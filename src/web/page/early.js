@@ -87,15 +87,31 @@ else
     // it is measured on.
     const width = Number(screen.dataset.width);
     const height = Number(screen.dataset.height);
+    // Where the game's keypad shows, it takes the room below the window in portrait and
+    // beside it in landscape.
+    const keypad = /** @type {HTMLElement} */ (document.getElementById("keypad"));
     const fit = () => {
         const view = window.visualViewport;
-        const roomWidth = view ? view.width : document.documentElement.clientWidth;
-        const roomHeight = view ? view.height : document.documentElement.clientHeight;
+        const viewWidth = view ? view.width : document.documentElement.clientWidth;
+        const viewHeight = view ? view.height : document.documentElement.clientHeight;
+        const x0 = view ? view.offsetLeft : 0;
+        const y0 = view ? view.offsetTop : 0;
+        const portrait = viewHeight >= viewWidth;
+        const keys = !keypad.hidden;
+        const roomWidth = keys && !portrait ? viewWidth * 0.62 : viewWidth;
+        const roomHeight = keys && portrait ? viewHeight * 0.55 : viewHeight;
         const scale = Math.min(roomWidth / width, roomHeight / height);
-        const left = (view ? view.offsetLeft : 0) + (roomWidth - width * scale) / 2;
-        const top = (view ? view.offsetTop : 0) + (roomHeight - height * scale) / 2;
+        const left = x0 + (roomWidth - width * scale) / 2;
+        const top = y0 + (roomHeight - height * scale) / 2;
         root.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+        if (keys) {
+            Object.assign(keypad.style, portrait
+                ? { left: `${x0}px`, top: `${y0 + roomHeight}px`, width: `${viewWidth}px`, height: `${viewHeight - roomHeight}px` }
+                : { left: `${x0 + roomWidth}px`, top: `${y0}px`, width: `${viewWidth - roomWidth}px`, height: `${viewHeight}px` });
+        }
     };
+    // The game asks for a new fit when the keypad comes or goes.
+    window.addEventListener("quorvel-fit", fit);
     window.addEventListener("resize", fit);
     window.visualViewport?.addEventListener("resize", fit);
     window.visualViewport?.addEventListener("scroll", fit);

@@ -133,7 +133,9 @@ async function main() {
             break;
         case "composed":
             composedAccepted = !!effect.on;
+            numbersTyped = composedAccepted && !!effect.number;
             entry.inputMode = effect.number ? "numeric" : "text";
+            showKeypad();
             takeText();
             break;
         case "box":
@@ -192,11 +194,55 @@ async function main() {
     // it: input methods compose there, and a touch screen shows its keyboard (digits for
     // the answers).
     function takeText() {
-        if (composedAccepted && !boxOpen && (document.activeElement === root || document.activeElement === document.body))
+        // With the game's keypad, the system's own keyboard stays away.
+        if (!keypad.hidden && document.activeElement === entry)
+            root.focus();
+        else if (composedAccepted && keypad.hidden && !boxOpen
+                 && (document.activeElement === root || document.activeElement === document.body))
             entry.focus({ preventScroll: true });
         else if (!composedAccepted && document.activeElement === entry)
             root.focus();
     }
+
+    // The game's keypad: where the answers are typed on a device without a keyboard (a
+    // coarse pointer, or a touch seen before any key), the language's ten digits, Backspace
+    // and Enter, each sending the key a keyboard would. A key pressed on a keyboard hides it.
+    const keypad = /** @type {HTMLElement} */ (document.getElementById("keypad"));
+    let numbersTyped = false;
+    let touchSeen = false;
+    let keyboardSeen = false;
+    const noKeysHeld = { shiftKey: false, ctrlKey: false, altKey: false, metaKey: false };
+    /** @type {Array<[string, () => boolean]>} */
+    const keys = [
+        ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((n) => /** @type {[string, () => boolean]} */ (
+            [form.window.digits[n], () => pass(() => game.key(KeyKind.Character, form.window.digits[n], noKeysHeld, -1))])),
+        ["\u232b", () => pass(() => game.key(KeyKind.Character, "\b", noKeysHeld, -1))],
+        [form.window.digits[0], () => pass(() => game.key(KeyKind.Character, form.window.digits[0], noKeysHeld, -1))],
+        ["\u23ce", () => pass(() => game.key(KeyKind.Enter, "\r", noKeysHeld, -1))],
+    ];
+    for (const [label, press] of keys) {
+        const key = document.createElement("button");
+        key.type = "button";
+        key.textContent = label;
+        key.tabIndex = -1;
+        // The key takes no focus from the window: the answer goes on where it was.
+        key.addEventListener("pointerdown", (event) => event.preventDefault());
+        key.addEventListener("click", () => { press(); });
+        keypad.append(key);
+    }
+    function showKeypad() {
+        const wanted = numbersTyped && !keyboardSeen && (touchSeen || matchMedia("(pointer: coarse)").matches);
+        if (keypad.hidden === !wanted)
+            return;
+        keypad.hidden = !wanted;
+        window.dispatchEvent(new Event("quorvel-fit"));
+    }
+    document.addEventListener("pointerdown", (event) => {
+        if (event.pointerType === "touch" && !touchSeen) {
+            touchSeen = true;
+            showKeypad();
+        }
+    }, { capture: true });
 
     /** @param {string} caption @param {string} text @param {string} button */
     function showBox(caption, text, button) {
@@ -318,6 +364,12 @@ async function main() {
     // Keys go to the game first; what it does not take is the browser's (Tab, typing in the
     // number field, Space on a button).
     document.addEventListener("keydown", (event) => {
+        // A key from a keyboard (the system's on-screen one types into the entry) hides the
+        // game's keypad for good.
+        if (document.activeElement !== entry && !keyboardSeen) {
+            keyboardSeen = true;
+            showKeypad();
+        }
         if (boxOpen || ended || event.isComposing || event.key === "Dead" || event.key === "Process")
             return;
         // The key as it is named; what it types, with Ctrl or without, is the game's to say.
