@@ -7,13 +7,38 @@
 
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { newContext, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
-const { release, kept } = JSON.parse(readFileSync(join(site, "precache.json"), "utf8"));
+const { release, kept, whenNeeded } = JSON.parse(readFileSync(join(site, "precache.json"), "utf8"));
+// The first visit keeps what every player needs; a language's own faces come when it is used.
+for (const url of ["fonts/NotoSansDevanagariUI-Regular.woff2", "fonts/NotoSansBengaliUI-Bold.woff2",
+                   "fonts/NotoSansArabicUI-Regular.woff2", "fonts/IPAPGothic.woff2", "fonts/WenQuanYiMicroHei.woff2",
+                   "fonts/FreeSans.ttf"]) {
+    if (kept.some((/** @type {{url: string}} */ e) => e.url === url) || !whenNeeded.some((/** @type {{url: string}} */ e) => e.url === url))
+        throw new Error(`${url} is not kept when needed alone`);
+}
 
 await runBrowserTest(site, async ({ url, chromium, server }) => {
+    // A first visit in Hindi keeps its own faces, fetched before the worker came, and no
+    // other language's.
+    const hindi = await newContext(chromium);
+    const visitor = await hindi.newPage();
+    await visitor.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["hi-IN"] }));
+    await visitor.goto(url);
+    await waitFor("the page in Hindi", () => visitor.$("body[data-ready]"), 10);
+    const keptFaces = () => visitor.evaluate(async (name) => (await caches.has(name))
+        ? (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname).filter((p) => /\/fonts\/Noto.*\.woff2$/.test(p))
+        : [], `quorvel-${release}`);
+    const faces = await waitFor("the Hindi faces to be kept", async () => {
+        const found = await keptFaces();
+        return found.some((path) => path.includes("Devanagari")) ? found : null;
+    }, 15);
+    if (faces.some((path) => !path.includes("Devanagari")))
+        fail(`a first visit in Hindi kept other languages' faces: ${faces}`);
+    await hindi.close();
+
     const page = await chromium.newPage();
     const player = new Player(page);
     await player.open(url);

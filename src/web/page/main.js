@@ -444,6 +444,16 @@ async function main() {
     // Offline after the first visit, once the title screen is up; a browser without service
     // workers plays online only.
     setTimeout(() => navigator.serviceWorker?.register("sw.js").catch(() => undefined), 0);
+    // The faces this first visit fetched before the worker came (a language's own, those of
+    // a name's script) are fetched again through it once it serves the page, so that it keeps
+    // them for playing offline; the first visit keeps no other language's.
+    navigator.serviceWorker?.addEventListener("controllerchange", () => {
+        for (const entry of performance.getEntriesByType("resource")) {
+            const address = new URL(entry.name);
+            if (address.origin === location.origin && address.pathname.includes("/fonts/"))
+                fetch(address).catch(() => undefined);
+        }
+    }, { once: true });
 }
 
 window.addEventListener("error", (event) => pageFailed(event.error ?? event.message));
