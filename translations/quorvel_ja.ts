@@ -621,6 +621,12 @@
         <translation>ここをおすと、Quorvelをおわるよ。</translation>
     </message>
     <message>
+        <location line="+107"/>
+        <source>Quorvel runs in a browser only from a web server. In the game&apos;s folder, run: python3 -m http.server, then open http://localhost:8000/</source>
+        <extracomment>The page, opened from a folder on the computer (a file:// address), where the browser does not run the game: how to serve the folder. Keep the command and the address as they are.</extracomment>
+        <translation>Quorvelは、ブラウザではウェブサーバーからしかうごきません。ゲームのフォルダーで python3 -m http.server をじっこうして、http://localhost:8000/ をひらいてね</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -893,7 +899,7 @@
         <translation>Quorvel - けっか</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="+95"/>
+        <location filename="../src/form/Controls.cpp" line="-12"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel：ボタンにマウスをのせると、なにをするかわかるよ。</translation>

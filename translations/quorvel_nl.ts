@@ -512,7 +512,13 @@
         <translation>Ander getal</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+195"/>
+        <source>Quorvel runs in a browser only from a web server. In the game&apos;s folder, run: python3 -m http.server, then open http://localhost:8000/</source>
+        <extracomment>The page, opened from a folder on the computer (a file:// address), where the browser does not run the game: how to serve the folder. Keep the command and the address as they are.</extracomment>
+        <translation>Quorvel werkt in een browser alleen vanaf een webserver. Voer in de map van het spel uit: python3 -m http.server, en open dan http://localhost:8000/</translation>
+    </message>
+    <message>
+        <location line="-197"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Typ hier een ander GETAL.</translation>

@@ -512,7 +512,13 @@
         <translation>其他数字</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+195"/>
+        <source>Quorvel runs in a browser only from a web server. In the game&apos;s folder, run: python3 -m http.server, then open http://localhost:8000/</source>
+        <extracomment>The page, opened from a folder on the computer (a file:// address), where the browser does not run the game: how to serve the folder. Keep the command and the address as they are.</extracomment>
+        <translation>Quorvel 只能从网页服务器在浏览器里运行。在游戏的文件夹里运行：python3 -m http.server，然后打开 http://localhost:8000/</translation>
+    </message>
+    <message>
+        <location line="-197"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>在这里输入其他数字。</translation>

@@ -417,6 +417,10 @@ const WindowDescription& windowDescription()
         //: The page's error box when the game itself cannot start (its module could not be fetched
         //: or was damaged on the way, for one by a network's sign-in page).
         .cannotStart = TRANSLATABLE("Quorvel", "Quorvel could not start. Reload the page to try again."),
+        //: The page, opened from a folder on the computer (a file:// address), where the browser
+        //: does not run the game: how to serve the folder. Keep the command and the address as
+        //: they are.
+        .needsServing = TRANSLATABLE("Quorvel", "Quorvel runs in a browser only from a web server. In the game's folder, run: python3 -m http.server, then open http://localhost:8000/"),
     };
     return window;
 }

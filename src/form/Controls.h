@@ -130,6 +130,8 @@ struct WindowDescription {
     // the game itself cannot start.
     Translatable ended;
     Translatable cannotStart;
+    // What a page opened from a folder says, where the browser runs no game from one.
+    Translatable needsServing;
 };
 const WindowDescription& windowDescription();
 

@@ -183,6 +183,8 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.text(translate(window.ended));
     json.key("cannotStartText");
     json.text(translate(window.cannotStart));
+    json.key("needsServingText");
+    json.text(translate(window.needsServing));
     json.close('}');
 
     json.key("screens");

@@ -39,6 +39,7 @@ async function titleScreen(language) {
         language, caption: form.caption, dir: root.dir, style: root.style.cssText,
         width: form.window.width, height: form.window.height,
         title: form.window.applicationTitle, cannotStart: form.window.cannotStartText,
+        needsServing: form.window.needsServingText,
     });
     screen.append(...root.children.filter((/** @type {any} */ element) =>
         !element.hidden && !element.classList.contains("hidden-description")));

@@ -112,6 +112,15 @@ else
     };
     // The game asks for a new fit when the keypad comes or goes.
     window.addEventListener("quorvel-fit", fit);
+    // Opened from a folder, the browser runs no module of the page: the title screen says
+    // how to serve the folder, in the player's language.
+    if (location.protocol === "file:") {
+        const note = document.createElement("p");
+        note.id = "needs-serving";
+        note.setAttribute("role", "alert");
+        note.textContent = screen.dataset.needsServing ?? "";
+        document.body.append(note);
+    }
     window.addEventListener("resize", fit);
     window.visualViewport?.addEventListener("resize", fit);
     window.visualViewport?.addEventListener("scroll", fit);
