@@ -8,16 +8,14 @@
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { browser, newContext, waitFor, fail } from "./harness.mjs";
+import { newContext, runBrowserTest, waitFor, fail } from "./harness.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 const english = "Quorvel runs in a browser only from a web server. In the game's folder, run: python3 -m http.server, then open http://localhost:8000/";
 const rows = JSON.parse(readFileSync(join(site, "translations/de.json"), "utf8"));
 const german = rows.find((/** @type {string[]} */ row) => row[1] === english)?.[3];
 
-const chromium = await browser();
-let status = 0;
-try {
+await runBrowserTest(site, async ({ chromium }) => {
     for (const [languages, wanted] of [[["en-US"], english], [["de-DE"], german]]) {
         const context = await newContext(chromium);
         const page = await context.newPage();
@@ -29,11 +27,4 @@ try {
             fail(`${languages}: the page opened from a folder says '${said}', not '${wanted}'`);
         await context.close();
     }
-    console.log("PASS");
-} catch (error) {
-    console.error(`FAIL: ${error instanceof Error ? error.message : error}`);
-    status = 1;
-} finally {
-    await chromium.close();
-}
-process.exit(status);
+});

@@ -8,10 +8,9 @@
 // keyboard hides the keypad.
 //   node keypad.mjs SITE-FOLDER
 
-import { readFileSync, readdirSync } from "node:fs";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
-import { Player } from "./player.mjs";
+import { Player, expectResultsFile } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 
@@ -105,13 +104,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     if (!(await page.$("#keypad[hidden]")))
         fail("the keypad stayed after the quiz");
     await player.press("OK");
-    const file = await waitFor("the results file's download", async () =>
-        readdirSync(downloads).find((name) => name === "tolvek.dat"), 10);
-    const expected = "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>
-        `Question${i + 1}=${q}\r\nAnswer${i + 1}=${a}\r\nCheck${i + 1}=${c}\r\n`).join("");
-    const got = readFileSync(join(downloads, file), "latin1");
-    if (got !== expected)
-        fail(`the results file is ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
+    await expectResultsFile(downloads, logged);
 
     // A keyboard's key hides the keypad where one is used.
     const typist = await chromium.newPage();

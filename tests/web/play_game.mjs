@@ -9,10 +9,9 @@
 //   node play_game.mjs SITE-FOLDER
 
 import { execFileSync } from "node:child_process";
-import { readFileSync, readdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
-import { Player } from "./player.mjs";
+import { Player, expectResultsFile } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 
@@ -113,13 +112,7 @@ async function play(page, url, byKeyboard) {
         await waitFor("the print dialog", () => page.evaluate(() => /** @type {any} */ (window).printed > 0), 5);
         await checkReport(page, logged);
     }
-    const file = await waitFor("the results file's download", async () =>
-        readdirSync(downloads).find((name) => name === "tolvek.dat"), 10);
-    const expected = "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>
-        `Question${i + 1}=${q}\r\nAnswer${i + 1}=${a}\r\nCheck${i + 1}=${c}\r\n`).join("");
-    const got = readFileSync(join(downloads, file), "latin1");
-    if (got !== expected)
-        fail(`the results file is ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
+    await expectResultsFile(downloads, logged);
     if (player.errors.length)
         fail(`the page raised: ${player.errors.join("; ")}`);
 }

@@ -4,7 +4,25 @@
 // A player at the page: reads the caption, the boxes and the question as a person or a
 // screen reader does, and finds controls by their accessible name.
 
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
 import { waitFor, fail } from "./harness.mjs";
+
+/**
+ * Waits for the results file's download and compares it byte for byte with the file the
+ * desktop writes for these questions (Windows-1252, CR LF).
+ * @param {string} downloads the download folder
+ * @param {string[][]} logged each question, its answer and its mark
+ */
+export async function expectResultsFile(downloads, logged) {
+    const file = await waitFor("the results file's download", async () =>
+        readdirSync(downloads).find((name) => name === "tolvek.dat"), 10);
+    const expected = "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>
+        `Question${i + 1}=${q}\r\nAnswer${i + 1}=${a}\r\nCheck${i + 1}=${c}\r\n`).join("");
+    const got = readFileSync(join(downloads, file), "latin1");
+    if (got !== expected)
+        fail(`the results file is ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
+}
 
 export class Player {
     /** @param {import("puppeteer-core").Page} page */
