@@ -36,7 +36,6 @@ public:
         m_deadline = deadline;
     }
     std::optional<int> target() const { return m_target; }
-    bool deadline() const { return m_deadline; }
 
     // The looks count from here.
     void lookFrom(int nowSecond, long long nowMs)

@@ -163,9 +163,7 @@ Replaced replaceAtomically(const std::string& target, const std::string& content
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok && !temporary.empty())
         ::unlink(temporary.c_str());
-    if (ok)
-        return Replaced::Yes;
-    return error == ENOSPC || error == EDQUOT ? Replaced::NoRoom : Replaced::No;
+    return ok ? Replaced::Yes : failureOf(error);
 }
 
 // The road for a file that may be written where a new one cannot: a folder that takes no new
