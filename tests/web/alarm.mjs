@@ -13,8 +13,8 @@ import { Player } from "./player.mjs";
 const site = resolve(process.argv[2] ?? "");
 const pause = (/** @type {number} */ ms) => new Promise((done) => setTimeout(done, ms));
 
-await runBrowserTest(site, async ({ url, chromium }) => {
-    const page = await chromium.newPage();
+await runBrowserTest(site, async ({ url, browser }) => {
+    const page = await browser.newPage();
     // The time of day the page reads, shifted by the test as somebody setting the clock.
     await page.evaluateOnNewDocument(() => {
         const RealDate = Date;
@@ -52,7 +52,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     // Hidden: another tab in front for longer than the limit. A hidden tab's timers may run
     // late, but once the tab shows again the question has timed out, and not before its time.
     let asked = Date.now();
-    const other = await chromium.newPage();
+    const other = await browser.newPage();
     await other.bringToFront();
     await waitFor("the game's tab to be hidden", () => page.evaluate(() => document.visibilityState === "hidden"), 5);
     await waitFor("eleven seconds", async () => Date.now() - asked > 11000 || (await player.title()) !== "Quorvel - Question #1", 15);

@@ -19,14 +19,16 @@ const ranges = ["Numbers 0 - 5", "Numbers 0 - 10", "Numbers 0 - 12", "Numbers 0 
 const times = ["5 seconds", "10 seconds", "15 seconds", "30 seconds", "45 seconds", "60 seconds"];
 
 /**
- * The names of those boxes that are ticked, as the accessible tree tells them.
+ * The names of those boxes that are ticked, as the accessible tree tells them. The name
+ * finds the box itself in Chromium, the label that holds it and names it in Firefox.
  * @param {Player} player @param {string[]} names
  */
 async function ticked(player, names) {
     const found = [];
     for (const name of names) {
         const box = await player.control(name);
-        if (await box.evaluate((element) => /** @type {HTMLInputElement} */ (element).checked))
+        if (await box.evaluate((element) => (element instanceof HTMLInputElement ? element
+            : /** @type {HTMLInputElement} */ (element.querySelector("input"))).checked))
             found.push(name);
     }
     return found;
@@ -96,9 +98,9 @@ async function play(page, url, touch) {
         fail(`the page raised: ${player.errors.join("; ")}`);
 }
 
-await runBrowserTest(site, async ({ url, chromium }) => {
+await runBrowserTest(site, async ({ url, browser }) => {
     for (const touch of [false, true]) {
-        const page = await chromium.newPage();
+        const page = await browser.newPage();
         await play(page, url, touch);
         console.log(`${touch ? "touch" : "pointer"}: the game chosen last was played`);
         await page.close();

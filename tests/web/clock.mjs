@@ -9,7 +9,7 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { newContext, waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { engine, newContext, waitFor, fail, runBrowserTest } from "./harness.mjs";
 
 const [site, probe] = process.argv.slice(2).map((path) => resolve(path));
 const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
@@ -22,15 +22,20 @@ function desktopClock(locale) {
     return execFileSync(probe, written, { encoding: "utf8", env, stdio: ["ignore", "pipe", "ignore"] }).split("\n").slice(0, times.length);
 }
 
-await runBrowserTest(site, async ({ url, chromium }) => {
+await runBrowserTest(site, async ({ url, browser }) => {
     const mismatches = [];
-    for (const language of ["en", ...spoken]) {
+    // Chromium takes a locale for each context. Firefox takes its own from the language
+    // packs installed with it, so there the clock is checked in its locale, English (its
+    // zone is UTC, given when it starts).
+    for (const language of engine === "firefox" ? ["en"] : ["en", ...spoken]) {
         const tag = language.replace("_", "-");
-        const context = await newContext(chromium);
+        const context = await newContext(browser);
         const page = await context.newPage();
-        const session = await page.createCDPSession();
-        await session.send("Emulation.setLocaleOverride", { locale: tag });
-        await session.send("Emulation.setTimezoneOverride", { timezoneId: "UTC" });
+        if (engine !== "firefox") {
+            const session = await page.createCDPSession();
+            await session.send("Emulation.setLocaleOverride", { locale: tag });
+            await session.send("Emulation.setTimezoneOverride", { timezoneId: "UTC" });
+        }
         // The browser asks for the language; the time of day is the test's.
         await page.evaluateOnNewDocument((/** @type {string} */ wanted) => {
             Object.defineProperty(navigator, "languages", { get: () => [wanted] });

@@ -9,7 +9,7 @@
 
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { fail, newContext, runBrowserTest, waitFor } from "./harness.mjs";
+import { engine, fail, newContext, runBrowserTest, waitFor } from "./harness.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 const spoken = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
@@ -48,6 +48,17 @@ function windowShown(page, mark) {
  * @returns {Promise<string[]>}
  */
 async function facesOf(page, selector) {
+    // Firefox's remote protocol cannot name the faces of one element; there the faces are
+    // those whose files the page has fetched (named as the face without blanks, then its
+    // style), which a
+    // browser fetches only once text on screen needs them.
+    if (engine === "firefox")
+        return page.evaluate(async () => {
+            await document.fonts.ready;
+            return performance.getEntriesByType("resource").map((entry) => new URL(entry.name).pathname)
+                .filter((path) => path.includes("/fonts/"))
+                .map((path) => `${path.replace(/^.*\/|(-[A-Za-z]+)?\.[a-z0-9]+$/g, "")} (the page's)`);
+        });
     const session = await page.createCDPSession();
     await session.send("DOM.enable");
     await session.send("CSS.enable");
@@ -58,10 +69,10 @@ async function facesOf(page, selector) {
     return fonts.map((font) => `${font.familyName}${font.isCustomFont ? " (the page's)" : " (the computer's)"}`);
 }
 
-await runBrowserTest(site, async ({ url, chromium }) => {
+await runBrowserTest(site, async ({ url, browser }) => {
     for (const language of ["en", ...spoken]) {
         // A context of its own: the service worker a page leaves would serve the scripts.
-        const context = await newContext(chromium);
+        const context = await newContext(browser);
         const page = await context.newPage();
         await page.evaluateOnNewDocument((wanted) => {
             Object.defineProperty(navigator, "languages", { get: () => [wanted] });
@@ -74,7 +85,8 @@ await runBrowserTest(site, async ({ url, chromium }) => {
             if (request.url().endsWith("/main.js"))
                 held.push(request);
             else
-                request.continue();
+                // Firefox reports requests it does not hold too (the service worker's).
+                request.continue().catch(() => {});
         });
         await page.goto(url, { waitUntil: "domcontentloaded" });
         await page.evaluate(() => document.fonts.ready);
@@ -107,7 +119,8 @@ await runBrowserTest(site, async ({ url, chromium }) => {
         }[language];
         if (scriptFace) {
             const faces = await facesOf(page, '[data-control="Start"]');
-            if (!faces.includes(`${scriptFace} (the page's)`))
+            const named = engine === "firefox" ? scriptFace.replaceAll(" ", "") : scriptFace;
+            if (!faces.includes(`${named} (the page's)`))
                 fail(`${language}: Start is drawn in ${faces.join(", ")}, not in the page's ${scriptFace}`);
         }
         console.log(`${language}: ${drawn.controls.length} controls drawn with the page, "${drawn.caption}", ${drawn.dir}`);

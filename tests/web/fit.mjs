@@ -52,9 +52,9 @@ async function fitsOnceSettled(page, name) {
     await checkFit(page, name);
 }
 
-await runBrowserTest(site, async ({ url, chromium }) => {
+await runBrowserTest(site, async ({ url, browser }) => {
     for (const [name, width, height, mobile] of screens) {
-        const page = await chromium.newPage();
+        const page = await browser.newPage();
         await page.setViewport({ width, height, isMobile: mobile, hasTouch: mobile, deviceScaleFactor: mobile ? 3 : 1 });
         const player = new Player(page);
         await player.open(url);

@@ -15,9 +15,9 @@ const english = "Quorvel runs in a browser only from a web server. In the game's
 const rows = JSON.parse(readFileSync(join(site, "translations/de.json"), "utf8"));
 const german = rows.find((/** @type {string[]} */ row) => row[1] === english)?.[3];
 
-await runBrowserTest(site, async ({ chromium }) => {
+await runBrowserTest(site, async ({ browser }) => {
     for (const [languages, wanted] of [[["en-US"], english], [["de-DE"], german]]) {
-        const context = await newContext(chromium);
+        const context = await newContext(browser);
         const page = await context.newPage();
         await page.evaluateOnNewDocument((list) => Object.defineProperty(navigator, "languages", { get: () => list }), languages);
         await page.goto(pathToFileURL(join(site, "index.html")).href);

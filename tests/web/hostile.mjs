@@ -7,14 +7,13 @@
 //   node hostile.mjs SITE-FOLDER
 
 import { resolve } from "node:path";
-import { fail, runBrowserTest } from "./harness.mjs";
+import { compose, fail, insertText, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 
-await runBrowserTest(site, async ({ url, chromium }) => {
-    const page = await chromium.newPage();
-    const session = await page.createCDPSession();
+await runBrowserTest(site, async ({ url, browser }) => {
+    const page = await browser.newPage();
     const player = new Player(page);
     await player.open(url);
     await player.expectTitle("Velquist Presents:");
@@ -23,16 +22,15 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     // Backspace takes a whole character as a reader sees it: a thumb with its skin tone.
     const name = () => page.$eval('[data-control="Label4"]', (label) => (label.textContent ?? "").trimEnd());
     await page.keyboard.type("ann");
-    await session.send("Input.insertText", { text: "e\u0301\ud83d\udc4d\ud83c\udffd" });
+    await insertText(page, "e\u0301\ud83d\udc4d\ud83c\udffd");
     await player.keys("Backspace");
     if (await name() !== "Anne\u0301")
         fail(`Backspace left '${await name()}' of 'Anne\u0301\ud83d\udc4d\ud83c\udffd'`);
     for (let i = 0; i < 4; ++i)
         await player.keys("Backspace");
     // Pasted and composed text far beyond any name, in several scripts, and a key held.
-    await session.send("Input.insertText", { text: "\u0634\u0645\u0633 \ud83d\ude00 \u0915\u094d\u0937 ".repeat(2000) });
-    await session.send("Input.imeSetComposition", { text: "\u4f60".repeat(5000), selectionStart: 1, selectionEnd: 1 });
-    await session.send("Input.insertText", { text: "\u4f60\u597d".repeat(5000) });
+    await insertText(page, "\u0634\u0645\u0633 \ud83d\ude00 \u0915\u094d\u0937 ".repeat(2000));
+    await compose(page, "\u4f60".repeat(5000), "\u4f60\u597d".repeat(5000));
     for (let i = 0; i < 300; ++i)
         await page.keyboard.press("Backspace");
     await page.keyboard.type("ann");

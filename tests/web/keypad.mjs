@@ -9,7 +9,7 @@
 //   node keypad.mjs SITE-FOLDER
 
 import { resolve } from "node:path";
-import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { downloadsOf, emulateScreen, insertText, tap, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player, expectResultsFile } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
@@ -39,12 +39,10 @@ function checkRoom(b, how) {
         fail(`${how}: the keypad lies over the window: ${JSON.stringify(b)}`);
 }
 
-await runBrowserTest(site, async ({ url, chromium }) => {
-    const page = await chromium.newPage();
-    await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
-    const session = await page.createCDPSession();
-    const downloads = temporaryFolder();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+await runBrowserTest(site, async ({ url, browser }) => {
+    const page = await browser.newPage();
+    await emulateScreen(page, { width: 390, height: 844, mobile: true, scale: 3 });
+    const downloads = await downloadsOf(page);
     const player = new Player(page);
     player.touch = true;
     await player.open(url);
@@ -52,7 +50,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await player.expectTitle("Quorvel - Your Name");
     // The system's on-screen keyboard types into the focused entry, then its Enter.
     await waitFor("the entry to take the name", () => page.evaluate(() => document.activeElement?.id === "entry"), 5);
-    await session.send("Input.insertText", { text: "ann" });
+    await insertText(page, "ann");
     await page.keyboard.press("Enter");
     await player.expectTitle("Quorvel - Subjects");
     for (const [choice, next] of [["Addition ( + )", "Quorvel - Number Range"], ["Numbers 0 - 5", "Quorvel - Time Limit"]]) {
@@ -63,11 +61,14 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await player.press("30 seconds");
     await player.press("OK");
     await waitFor("the box before the first question", () => player.boxText(), 5);
-    await (await page.$("#box button"))?.tap();
+    const boxButton = await page.$("#box button");
+    if (!boxButton)
+        fail("the box has no button");
+    await tap(page, /** @type {import("puppeteer-core").ElementHandle<Element>} */ (boxButton));
     await player.expectTitle("Quorvel - Question #1");
     await waitFor("the keypad", () => page.$("#keypad:not([hidden])"), 5);
     checkRoom(await boxes(page), "portrait");
-    await page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+    await emulateScreen(page, { width: 844, height: 390, mobile: true, scale: 3 });
     await waitFor("the keypad beside the window", async () => {
         const b = await boxes(page);
         return b.keypad.left >= b.window.right - 0.5;
@@ -80,7 +81,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
             let tapped = false;
             for (const each of await page.$$("#keypad button")) {
                 if (await each.evaluate((b, k) => b.textContent === k, key)) {
-                    await each.tap();
+                    await tap(page, each);
                     tapped = true;
                     break;
                 }
@@ -107,8 +108,8 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     await expectResultsFile(downloads, logged);
 
     // A keyboard's key hides the keypad where one is used.
-    const typist = await chromium.newPage();
-    await typist.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    const typist = await browser.newPage();
+    await emulateScreen(typist, { width: 390, height: 844, mobile: true });
     const second = new Player(typist);
     second.touch = true;
     await second.open(url);

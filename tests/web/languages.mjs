@@ -9,7 +9,7 @@
 
 import { mkdirSync, readFileSync, readdirSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { downloadsOf, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const [site, artefacts] = process.argv.slice(2).map((path) => resolve(path));
@@ -31,9 +31,7 @@ function inLanguage(/** @type {string|null} */ language, /** @type {string} */ e
  */
 async function everyScreen(player, language) {
     const page = player.page;
-    const downloads = temporaryFolder();
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const downloads = await downloadsOf(page);
     /** @param {string} screen */
     const keep = (screen) => page.screenshot({ path: join(artefacts, `web-language-${language}-${screen}.png`) });
     await keep("title");
@@ -72,7 +70,6 @@ async function everyScreen(player, language) {
     const lastWords = inLanguage(language, "Quorvel has ended. Reload the page to play again.");
     if (ended !== lastWords)
         fail(`${language}: the page's last words are '${ended}', not '${lastWords}'`);
-    await session.detach();
 }
 
 /** @type {Array<[string[], string|null]>} the browser's languages, and the game's choice */
@@ -82,9 +79,9 @@ const cases = [
     [["en-GB", "de"], null], [["sv", "ru"], "ru"], [["sv"], null],
 ];
 
-await runBrowserTest(site, async ({ url, chromium }) => {
+await runBrowserTest(site, async ({ url, browser }) => {
     for (const [wanted, expected] of cases) {
-        const page = await chromium.newPage();
+        const page = await browser.newPage();
         await page.evaluateOnNewDocument((languages) => {
             Object.defineProperty(navigator, "languages", { get: () => languages });
         }, wanted);

@@ -7,7 +7,7 @@
 
 import { readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
-import { newContext, waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { engine, newContext, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
@@ -20,10 +20,10 @@ for (const url of ["fonts/NotoSansDevanagariUI-Regular.woff2", "fonts/NotoSansBe
         throw new Error(`${url} is not kept when needed alone`);
 }
 
-await runBrowserTest(site, async ({ url, chromium, server }) => {
+await runBrowserTest(site, async ({ url, browser, server }) => {
     // A first visit in Hindi keeps its own faces, fetched before the worker came, and no
     // other language's.
-    const hindi = await newContext(chromium);
+    const hindi = await newContext(browser);
     const visitor = await hindi.newPage();
     await visitor.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["hi-IN"] }));
     await visitor.goto(url);
@@ -39,7 +39,7 @@ await runBrowserTest(site, async ({ url, chromium, server }) => {
         fail(`a first visit in Hindi kept other languages' faces: ${faces}`);
     await hindi.close();
 
-    const page = await chromium.newPage();
+    const page = await browser.newPage();
     const player = new Player(page);
     await player.open(url);
     await waitFor("the service worker to hold the page", () => page.evaluate(async () => {
@@ -51,7 +51,9 @@ await runBrowserTest(site, async ({ url, chromium, server }) => {
 
     server.closeAllConnections();
     server.close();
-    await page.setOfflineMode(true);
+    // Firefox's remote protocol cuts no network; there the server gone is the test.
+    if (engine !== "firefox")
+        await page.setOfflineMode(true);
     await page.reload();
     await waitFor("the page to be ready offline", () => page.$("body[data-ready]"), 10);
     await player.setUpByKeyboard("ann");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A whole game in the page, by keyboard and by touch, in headless Chromium: the name,
+// A whole game in the page, by keyboard and by touch, in a headless browser: the name,
 // the setup screens with their refusal, a right and a wrong answer, a time-out, the early
 // exit, the results, the printed report (by touch) and the closing screen. The downloaded
 // results file must hold the game byte for byte as the desktop writes it (Windows-1252,
@@ -10,8 +10,9 @@
 
 import { execFileSync } from "node:child_process";
 import { join, resolve } from "node:path";
-import { temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { compose, downloadsOf, emulateScreen, temporaryFolder, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player, expectResultsFile } from "./player.mjs";
+import { checkSounds, soundsInPage } from "./sound_check.mjs";
 
 const site = resolve(process.argv[2] ?? "");
 
@@ -44,14 +45,19 @@ async function play(page, url, byKeyboard) {
         window.print = () => { /** @type {any} */ (window).printed += 1; };
     });
     const player = new Player(page);
-    // The pointer's game is played on a touch screen: each control touched, not clicked.
+    // The pointer's game is played on a touch screen: each control touched, not clicked,
+    // in a browser that plays no Ogg Vorbis (as Safari before 18.4), which gets the MP3s.
     if (!byKeyboard) {
-        await page.setViewport({ width: 800, height: 600, hasTouch: true });
+        await page.evaluateOnNewDocument(() => {
+            const canPlayType = HTMLMediaElement.prototype.canPlayType;
+            HTMLMediaElement.prototype.canPlayType = function (type) {
+                return type.startsWith("audio/ogg") ? "" : canPlayType.call(this, type);
+            };
+        });
+        await emulateScreen(page, { width: 800, height: 600, touch: true });
         player.touch = true;
     }
-    const downloads = temporaryFolder();
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const downloads = await downloadsOf(page);
     await player.open(url);
     /** @param {string[]} keys @param {string[]} names */
     const either = (keys, names) => (byKeyboard ? player.keys(...keys) : (async () => {
@@ -68,8 +74,7 @@ async function play(page, url, byKeyboard) {
     await player.keys("Backspace");
     await page.keyboard.type("e jos");
     if (byKeyboard) {
-        await session.send("Input.imeSetComposition", { text: "\u00b4", selectionStart: 1, selectionEnd: 1 });
-        await session.send("Input.insertText", { text: "\u00e9" });
+        await compose(page, "\u00b4", "\u00e9");
     } else {
         await page.keyboard.type("\u00e9");
     }
@@ -95,6 +100,11 @@ async function play(page, url, byKeyboard) {
     const [q2, a2] = await player.answer(1);
     await player.expectTitle("Quorvel - Question #3");
     logged.push([q2, a2, "x"]);
+    // A right and a wrong answer have sounded, in a format this engine plays.
+    console.log(`sounds: ${checkSounds(await waitFor("both sounds fetched", async () => {
+        const found = await page.evaluate(soundsInPage);
+        return found.fetched.length >= 2 ? found : null;
+    }, 5), fail)}`);
     // The third question times out after its five seconds.
     const third = await waitFor("a question in the accessible tree", () => player.question(), 5);
     await player.expectTitle("Quorvel - Question #4");
@@ -117,9 +127,9 @@ async function play(page, url, byKeyboard) {
         fail(`the page raised: ${player.errors.join("; ")}`);
 }
 
-await runBrowserTest(site, async ({ url, chromium }) => {
+await runBrowserTest(site, async ({ url, browser }) => {
     for (const byKeyboard of [true, false]) {
-        const page = await chromium.newPage();
+        const page = await browser.newPage();
         await play(page, url, byKeyboard);
         console.log(`${byKeyboard ? "keyboard" : "touch"}: a whole game played, its results file as the desktop's`);
         await page.close();

@@ -6,7 +6,7 @@
 
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
-import { waitFor, fail } from "./harness.mjs";
+import { engine, tap, waitFor, fail } from "./harness.mjs";
 
 /**
  * Waits for the results file's download and compares it byte for byte with the file the
@@ -15,8 +15,11 @@ import { waitFor, fail } from "./harness.mjs";
  * @param {string[][]} logged each question, its answer and its mark
  */
 export async function expectResultsFile(downloads, logged) {
-    const file = await waitFor("the results file's download", async () =>
-        readdirSync(downloads).find((name) => name === "tolvek.dat"), 10);
+    // Firefox names the file at once and writes it through a ".part" file beside it.
+    const file = await waitFor("the results file's download", async () => {
+        const names = readdirSync(downloads);
+        return names.some((name) => name.endsWith(".part")) ? undefined : names.find((name) => name === "tolvek.dat");
+    }, 10);
     const expected = "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>
         `Question${i + 1}=${q}\r\nAnswer${i + 1}=${a}\r\nCheck${i + 1}=${c}\r\n`).join("");
     const got = readFileSync(join(downloads, file), "latin1");
@@ -74,17 +77,30 @@ export class Player {
     /** @param {string} name */
     async press(name) {
         const control = await this.control(name);
-        await (this.touch ? control.tap() : control.click());
+        await (this.touch ? tap(this.page, control) : control.click());
     }
 
-    /** @param {string[]} keys */
+    /**
+     * Presses keys by their names; "Space" is the space bar, which WebDriver BiDi knows only
+     * by the character it types.
+     * @param {string[]} keys
+     */
     async keys(...keys) {
         for (const key of keys)
-            await this.page.keyboard.press(/** @type {any} */ (key));
+            await this.page.keyboard.press(/** @type {any} */ (key === "Space" ? " " : key));
     }
 
-    /** The question the accessible tree shows, "3 + 4 =", or undefined. */
+    /**
+     * The question the accessible tree shows, "3 + 4 =", or undefined. Puppeteer reads the
+     * whole tree through Chromium's own protocol; in Firefox the question is read from the
+     * names of the labels on screen, as its aria/ queries find them.
+     */
     async question() {
+        if (engine === "firefox")
+            return this.page.evaluate(() => [...document.querySelectorAll("#window [data-control]")]
+                .filter((element) => /** @type {HTMLElement} */ (element).offsetParent !== null)
+                .map((element) => element.getAttribute("aria-label") ?? (element.textContent ?? "").trim())
+                .find((name) => /^\d+ [-+x\u00f7] \d+ =$/.test(name)));
         const snapshot = await this.page.accessibility.snapshot();
         /** @type {string[]} */
         const found = [];

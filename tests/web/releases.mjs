@@ -59,13 +59,13 @@ async function keptWhole(page, release, count) {
         && (await (await caches.open(name)).keys()).length >= wanted, `quorvel-${release}`, count), 15);
 }
 
-await runBrowserTest(site, async ({ chromium, serveAlso }) => {
+await runBrowserTest(site, async ({ browser, serveAlso }) => {
     // Two builds under one server.
     const folder = deployed();
     let never = false;
     const { url } = await serveAlso(folder, () => never);
     const first = releaseOf(folder);
-    const context = await newContext(chromium);
+    const context = await newContext(browser);
     let page = await context.newPage();
     await page.goto(url);
     await ready(page);
@@ -122,7 +122,7 @@ await runBrowserTest(site, async ({ chromium, serveAlso }) => {
         response.writeHead(200, { "Content-Type": "text/html" }).end("<html><body>Sign in to the network</body></html>");
         return true;
     });
-    const fresh = await newContext(chromium);
+    const fresh = await newContext(browser);
     let visitor = await fresh.newPage();
     await visitor.goto(portal.url);
     await ready(visitor);
@@ -160,7 +160,7 @@ await runBrowserTest(site, async ({ chromium, serveAlso }) => {
 
     // A first visit, in German, behind the portal: the game cannot start, and the page says
     // so in German, as the translation says, with the application's title.
-    const german = await newContext(chromium);
+    const german = await newContext(browser);
     const behind = await german.newPage();
     await behind.evaluateOnNewDocument(() => Object.defineProperty(navigator, "languages", { get: () => ["de-DE"] }));
     await behind.goto(portal.url);

@@ -9,10 +9,10 @@
 //   node screens.mjs SITE-FOLDER FORM-BOXES-PROGRAM ARTEFACTS-FOLDER
 
 import { execFileSync } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
-import { waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { emulateScreen, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player } from "./player.mjs";
 
 const [site, probe, artefacts] = process.argv.slice(2).map((path) => resolve(path));
@@ -24,12 +24,13 @@ const desktop = new Map(execFileSync(probe, { encoding: "utf8", stdio: ["ignore"
 if (desktop.size < 50)
     fail(`the desktop probe gave ${desktop.size} boxes`);
 mkdirSync(artefacts, { recursive: true });
-const axeSource = createRequire(import.meta.url).resolve("axe-core");
+// axe-core is run as the test's own script, which the page's Content-Security-Policy does
+// not govern (a script tag in the page would be refused).
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core"), "utf8");
 
-await runBrowserTest(site, async ({ url, chromium }) => {
-    const page = await chromium.newPage();
-    await page.setBypassCSP(true); // for axe-core's own script
-    await page.setViewport({ width: 948, height: 322 });
+await runBrowserTest(site, async ({ url, browser }) => {
+    const page = await browser.newPage();
+    await emulateScreen(page, { width: 948, height: 322 });
     const player = new Player(page);
     await player.open(url);
 
@@ -64,7 +65,7 @@ await runBrowserTest(site, async ({ url, chromium }) => {
     const check = async (name) => {
         await page.mouse.move(0, 0);
         await page.screenshot({ path: join(artefacts, `web-${name}.png`) });
-        await page.addScriptTag({ path: axeSource });
+        await page.evaluate(axeSource);
         const result = await page.evaluate(async (designColours) => {
             // @ts-ignore axe-core's global
             const found = await window.axe.run(document);

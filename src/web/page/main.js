@@ -402,6 +402,16 @@ async function main() {
         else if (event.inputType === "deleteContentBackward")
             pass(() => game.key(KeyKind.Character, "\b", { shiftKey: false, ctrlKey: false, altKey: false, metaKey: false }, -1));
     });
+    // Text that reaches the entry without a beforeinput first (an editing command, an
+    // engine's autofill) is taken the same way, so that nothing typed is left in the entry.
+    entry.addEventListener("input", (event) => {
+        if (/** @type {InputEvent} */ (event).isComposing || entry.value === "")
+            return;
+        const text = entry.value;
+        entry.value = "";
+        if (composedAccepted)
+            pass(() => game.composed(text));
+    });
     // While the entry holds the focus a screen reader sees it, named after the screen it
     // types for (the window's caption); otherwise it is out of the way.
     entry.addEventListener("focus", () => {
