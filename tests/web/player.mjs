@@ -9,6 +9,16 @@ import { join } from "node:path";
 import { engine, tap, waitFor, fail } from "./harness.mjs";
 
 /**
+ * The results file the desktop writes for these questions, as Latin-1 text (the questions'
+ * characters are all ASCII but the division sign, 0xF7 in both).
+ * @param {string[][]} logged each question, its answer and its mark
+ */
+export function resultsFileText(logged) {
+    return "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>
+        `Question${i + 1}=${q}\r\nAnswer${i + 1}=${a}\r\nCheck${i + 1}=${c}\r\n`).join("");
+}
+
+/**
  * Waits for the results file's download and compares it byte for byte with the file the
  * desktop writes for these questions (Windows-1252, CR LF).
  * @param {string} downloads the download folder
@@ -20,8 +30,7 @@ export async function expectResultsFile(downloads, logged) {
         const names = readdirSync(downloads);
         return names.some((name) => name.endsWith(".part")) ? undefined : names.find((name) => name === "tolvek.dat");
     }, 10);
-    const expected = "[RESULTS]\r\n" + logged.map(([q, a, c], i) =>
-        `Question${i + 1}=${q}\r\nAnswer${i + 1}=${a}\r\nCheck${i + 1}=${c}\r\n`).join("");
+    const expected = resultsFileText(logged);
     const got = readFileSync(join(downloads, file), "latin1");
     if (got !== expected)
         fail(`the results file is ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
