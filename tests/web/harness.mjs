@@ -159,8 +159,18 @@ export async function tap(page, element) {
     const box = await element.boundingBox();
     if (!box)
         throw new Error("the element to touch is not on the screen");
-    const x = Math.round(box.x + box.width / 2);
-    const y = Math.round(box.y + box.height / 2);
+    await tapAt(page, box.x + box.width / 2, box.y + box.height / 2);
+}
+
+/**
+ * A finger's touch at a point of the viewport (CSS pixels).
+ * @param {import("puppeteer-core").Page} page @param {number} pointX @param {number} pointY
+ */
+export async function tapAt(page, pointX, pointY) {
+    const x = Math.round(pointX);
+    const y = Math.round(pointY);
+    if (engine !== "firefox")
+        return page.touchscreen.tap(x, y);
     /** @type {any} */ const frame = page.mainFrame();
     await frame.browsingContext.performActions([{
         type: "pointer", id: "finger", parameters: { pointerType: "touch" },

@@ -9,7 +9,7 @@
 //   node keypad.mjs SITE-FOLDER
 
 import { resolve } from "node:path";
-import { downloadsOf, emulateScreen, insertText, tap, waitFor, fail, runBrowserTest } from "./harness.mjs";
+import { downloadsOf, emulateScreen, insertText, tap, tapAt, waitFor, fail, runBrowserTest } from "./harness.mjs";
 import { Player, expectResultsFile } from "./player.mjs";
 
 const site = resolve(process.argv[2] ?? "");
@@ -39,6 +39,65 @@ function checkRoom(b, how) {
         fail(`${how}: the keypad lies over the window: ${JSON.stringify(b)}`);
 }
 
+/**
+ * The touch areas of the controls on screen (each control's box with the area around it)
+ * must not meet and must reach a fingertip's 44 CSS px where no neighbour is in the way; a
+ * touch beside a check box, inside its area, ticks it.
+ * @param {import("puppeteer-core").Page} page @param {string} [name] a check box's accessible name
+ */
+async function checkTouchAreas(page, name) {
+    const areas = await page.evaluate(() => [...document.querySelectorAll("#window [data-control]")]
+        .map((element) => /** @type {HTMLElement} */ (element))
+        .filter((element) => element.offsetParent !== null && (element.matches("button, input, .choice")))
+        .map((element) => {
+            const box = element.getBoundingClientRect();
+            const reach = document.querySelector(`.reach[data-reach-of="${element.dataset.control}"]`)?.getBoundingClientRect() ?? box;
+            return { name: element.dataset.control, box: [box.left, box.top, box.right, box.bottom],
+                     area: [Math.min(box.left, reach.left), Math.min(box.top, reach.top),
+                            Math.max(box.right, reach.right), Math.max(box.bottom, reach.bottom)] };
+        }));
+    // Firefox lays boxes out in sixtieths of a pixel: two areas that end where the other
+    // begins may overlap by one.
+    const slack = 1 / 30;
+    for (const [i, a] of areas.entries()) {
+        for (const b of areas.slice(i + 1)) {
+            const boxesMeet = a.box[0] < b.box[2] && b.box[0] < a.box[2] && a.box[1] < b.box[3] && b.box[1] < a.box[3];
+            const areasMeet = a.area[0] < b.area[2] - slack && b.area[0] < a.area[2] - slack
+                && a.area[1] < b.area[3] - slack && b.area[1] < a.area[3] - slack;
+            if (areasMeet && !boxesMeet)
+                fail(`the touch areas of ${a.name} and ${b.name} meet: ${JSON.stringify([a, b])}`);
+        }
+    }
+    const grown = areas.filter((a) => a.area[3] - a.area[1] > a.box[3] - a.box[1] + 1);
+    if (!grown.length)
+        fail(`no control's touch area grew beyond its box: ${JSON.stringify(areas)}`);
+    // Where nothing stands in the way, an area is a fingertip high.
+    const free = areas.filter((a) => a.box[3] - a.box[1] < 44 && !areas.some((b) => b !== a
+        && b.box[0] < a.box[2] && a.box[0] < b.box[2] && Math.abs((b.box[1] + b.box[3]) - (a.box[1] + a.box[3])) / 2 < 44));
+    for (const a of free)
+        if (a.area[3] - a.area[1] < 44 - slack)
+            fail(`${a.name} has room, but its touch area is ${a.area[3] - a.area[1]} px high`);
+    const told = `${grown.length} of ${areas.length} controls reach beyond their boxes, ${free.length} with room to 44 px`;
+    if (!name)
+        return told;
+    // A touch within the check box's area, just outside its drawn box.
+    const control = await page.$(`aria/${name}`);
+    const holder = await control?.evaluateHandle((element) => element.closest("[data-control]"));
+    const where = await holder?.evaluate((element) => {
+        const box = element.getBoundingClientRect();
+        const reach = document.querySelector(`.reach[data-reach-of="${/** @type {HTMLElement} */ (element).dataset.control}"]`)
+            ?.getBoundingClientRect();
+        return reach && reach.top < box.top - 1 ? { x: box.left + box.width / 2, y: (reach.top + box.top) / 2 } : null;
+    });
+    if (!where)
+        fail(`the box '${name}' has no touch area above it`);
+    await tapAt(page, where.x, where.y);
+    const ticked = await holder?.evaluate((element) => /** @type {HTMLInputElement} */ (element.querySelector("input")).checked);
+    if (!ticked)
+        fail(`a touch beside '${name}', within its area, did not tick it`);
+    return told;
+}
+
 await runBrowserTest(site, async ({ url, browser }) => {
     const page = await browser.newPage();
     await emulateScreen(page, { width: 390, height: 844, mobile: true, scale: 3 });
@@ -46,6 +105,12 @@ await runBrowserTest(site, async ({ url, browser }) => {
     const player = new Player(page);
     player.touch = true;
     await player.open(url);
+    // The touch areas come with the first touch (a phone's browser may have a fine pointer).
+    await player.press("Help");
+    await player.expectTitle("Quorvel - Help");
+    await player.press("Exit");
+    await player.expectTitle("Velquist Presents:");
+    console.log(`touch areas on the title screen: ${await checkTouchAreas(page)}`);
     await player.press("Start");
     await player.expectTitle("Quorvel - Your Name");
     // The system's on-screen keyboard types into the focused entry, then its Enter.
@@ -53,8 +118,10 @@ await runBrowserTest(site, async ({ url, browser }) => {
     await insertText(page, "ann");
     await page.keyboard.press("Enter");
     await player.expectTitle("Quorvel - Subjects");
+    console.log(`touch areas on the subjects screen: ${await checkTouchAreas(page, "Addition ( + )")}`);
     for (const [choice, next] of [["Addition ( + )", "Quorvel - Number Range"], ["Numbers 0 - 5", "Quorvel - Time Limit"]]) {
-        await player.press(choice);
+        if (choice !== "Addition ( + )")
+            await player.press(choice);
         await player.press("OK");
         await player.expectTitle(next);
     }

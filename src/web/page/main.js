@@ -6,6 +6,7 @@
 
 import { Game, KeyKind } from "./bridge.js";
 import { Page } from "./page.js";
+import { TouchReach } from "./reach.js";
 import { Sounds } from "./sounds.js";
 
 /** @typedef {import("./bridge.js").Effect} Effect */
@@ -174,6 +175,8 @@ async function main() {
     function applyAll(reply) {
         for (const effect of reply.effects)
             apply(effect);
+        if (reply.effects.length)
+            reachFingers();
         return reply.taken;
     }
 
@@ -230,6 +233,13 @@ async function main() {
         key.addEventListener("click", () => { press(); });
         keypad.append(key);
     }
+    // On a touch screen the window's controls take touches around their boxes too.
+    const reach = new TouchReach(root, (element) => page.target(element));
+    function reachFingers() {
+        reach.update(touchSeen || matchMedia("(pointer: coarse)").matches);
+    }
+    window.addEventListener("quorvel-fit", reachFingers);
+    window.addEventListener("resize", reachFingers);
     function showKeypad() {
         const wanted = numbersTyped && !keyboardSeen && (touchSeen || matchMedia("(pointer: coarse)").matches);
         if (keypad.hidden === !wanted)
@@ -241,6 +251,7 @@ async function main() {
         if (event.pointerType === "touch" && !touchSeen) {
             touchSeen = true;
             showKeypad();
+            reachFingers();
         }
     }, { capture: true });
 
