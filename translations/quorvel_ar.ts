@@ -88,7 +88,7 @@
         <translation>تعذّرت طباعة النتائج</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>تعذّر حفظ الملف %1</translation>
@@ -627,6 +627,12 @@
         <translation>لا يعمل Quorvel في المتصفح إلا من خادم ويب. في مجلد اللعبة شغّل: python3 -m http.server، ثم افتح http://localhost:8000/</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>يحتاج Quorvel إلى JavaScript وWebAssembly: فعّل JavaScript، أو افتح اللعبة في متصفح آخر.</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -899,7 +905,7 @@
         <translation>Quorvel – النتائج</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-12"/>
+        <location filename="../src/form/Controls.cpp" line="-15"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>لعبة Quorvel: ضع المؤشر على أي زر لترى ما يفعله</translation>

@@ -88,7 +88,7 @@
         <translation>Tes résultats n’ont pas pu être imprimés</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Impossible d’écrire dans %1</translation>
@@ -627,6 +627,12 @@
         <translation>Quorvel ne fonctionne dans un navigateur que depuis un serveur web. Dans le dossier du jeu, lance : python3 -m http.server, puis ouvre http://localhost:8000/</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel a besoin de JavaScript et de WebAssembly : active JavaScript ou ouvre le jeu dans un autre navigateur.</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -899,7 +905,7 @@
         <translation>Quorvel – Résultats</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-12"/>
+        <location filename="../src/form/Controls.cpp" line="-15"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel&#xa0;: mets la souris sur un bouton pour voir à quoi il sert</translation>

@@ -148,7 +148,7 @@
         <translation>Non è stato possibile stampare i risultati</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Impossibile scrivere in %1</translation>
@@ -518,7 +518,13 @@
         <translation>Quorvel funziona nel browser solo da un server web. Nella cartella del gioco esegui: python3 -m http.server, poi apri http://localhost:8000/</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel ha bisogno di JavaScript e WebAssembly: attiva JavaScript o apri il gioco in un altro browser.</translation>
+    </message>
+    <message>
+        <location line="-200"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Scrivi qui un altro NUMERO.</translation>

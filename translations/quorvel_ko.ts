@@ -88,7 +88,7 @@
         <translation>결과를 인쇄하지 못했어요</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>%1 파일에 저장할 수 없어요</translation>
@@ -627,6 +627,12 @@
         <translation>Quorvel은 브라우저에서 웹 서버로만 실행돼요. 게임 폴더에서 python3 -m http.server 명령을 실행한 다음 http://localhost:8000/ 을 여세요</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel을 하려면 JavaScript와 WebAssembly가 필요해요. JavaScript를 켜거나 다른 브라우저에서 게임을 열어 주세요.</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -899,7 +905,7 @@
         <translation>Quorvel - 결과</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-12"/>
+        <location filename="../src/form/Controls.cpp" line="-15"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: 버튼에 마우스를 올리면 무슨 버튼인지 알려 줘요</translation>

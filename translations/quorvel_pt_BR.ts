@@ -148,7 +148,7 @@
         <translation>Não foi possível imprimir o relatório</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Não foi possível gravar em %1</translation>
@@ -518,7 +518,13 @@
         <translation>O Quorvel só funciona no navegador a partir de um servidor web. Na pasta do jogo, execute: python3 -m http.server e depois abra http://localhost:8000/</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>O Quorvel precisa de JavaScript e WebAssembly: ative o JavaScript ou abra o jogo em outro navegador.</translation>
+    </message>
+    <message>
+        <location line="-200"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Digite outro NÚMERO aqui.</translation>

@@ -88,7 +88,7 @@
         <translation>Không in được kết quả của em</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>Không ghi được vào tệp %1</translation>
@@ -627,6 +627,12 @@
         <translation>Quorvel chỉ chạy trong trình duyệt từ một máy chủ web. Trong thư mục trò chơi, hãy chạy: python3 -m http.server, rồi mở http://localhost:8000/</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel cần JavaScript và WebAssembly: hãy bật JavaScript hoặc mở trò chơi trong trình duyệt khác.</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -899,7 +905,7 @@
         <translation>Quorvel – Kết quả</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-12"/>
+        <location filename="../src/form/Controls.cpp" line="-15"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: đưa chuột lên một nút để xem nút đó dùng làm gì</translation>

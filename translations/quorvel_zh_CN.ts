@@ -148,7 +148,7 @@
         <translation>成绩单没能打印出来</translation>
     </message>
     <message>
-        <location filename="../src/platform/ProfileFile.cpp" line="+209"/>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
         <source>Unable to write to %1</source>
         <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
         <translation>无法写入文件：%1</translation>
@@ -518,7 +518,13 @@
         <translation>Quorvel 只能从网页服务器在浏览器里运行。在游戏的文件夹里运行：python3 -m http.server，然后打开 http://localhost:8000/</translation>
     </message>
     <message>
-        <location line="-197"/>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel 需要 JavaScript 和 WebAssembly：请打开 JavaScript，或在其他浏览器中打开游戏。</translation>
+    </message>
+    <message>
+        <location line="-200"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>在这里输入其他数字。</translation>

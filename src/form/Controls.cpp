@@ -421,6 +421,9 @@ const WindowDescription& windowDescription()
         //: does not run the game: how to serve the folder. Keep the command and the address as
         //: they are.
         .needsServing = TRANSLATABLE("Quorvel", "Quorvel runs in a browser only from a web server. In the game's folder, run: python3 -m http.server, then open http://localhost:8000/"),
+        //: The page, in a browser with its scripts turned off or without WebAssembly: what to do.
+        //: Every language's text is shown at once there (the page cannot tell the browser's).
+        .needsScripts = TRANSLATABLE("Quorvel", "Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser."),
     };
     return window;
 }

@@ -130,8 +130,10 @@ struct WindowDescription {
     // the game itself cannot start.
     Translatable ended;
     Translatable cannotStart;
-    // What a page opened from a folder says, where the browser runs no game from one.
+    // What a page opened from a folder says, where the browser runs no game from one, and
+    // what it says where the browser runs no scripts at all.
     Translatable needsServing;
+    Translatable needsScripts;
 };
 const WindowDescription& windowDescription();
 

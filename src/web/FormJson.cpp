@@ -185,6 +185,8 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.text(translate(window.cannotStart));
     json.key("needsServingText");
     json.text(translate(window.needsServing));
+    json.key("needsScriptsText");
+    json.text(translate(window.needsScripts));
     json.close('}');
 
     json.key("screens");

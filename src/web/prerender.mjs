@@ -21,11 +21,15 @@ const createQuorvel = (await import(pathToFileURL(join(site, "quorvel.mjs")).hre
 const wasmBinary = readFileSync(join(site, "quorvel.wasm"));
 const languages = JSON.parse(readFileSync(join(site, "translations/languages.json"), "utf8"));
 
+/** @param {string} text */
+const escaped = (text) => text.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll('"', "&quot;");
+
 /**
  * The title screen in one language, as a template element.
  * @param {string} language "en", or a language of translations/
+ * @param {string[]} withoutScripts gets what the page says in it without scripts
  */
-async function titleScreen(language) {
+async function titleScreen(language, withoutScripts) {
     // A game of its own for each language: texts are added before the game starts.
     const game = new Game(await createQuorvel({ wasmBinary }));
     if (language !== "en")
@@ -34,12 +38,13 @@ async function titleScreen(language) {
     const root = /** @type {any} */ (document).createElement("div");
     new Page(root, form);
     const screen = /** @type {any} */ (document).createElement("template");
+    withoutScripts.push(`<p lang="${language.replace("_", "-")}" dir="${root.dir || "ltr"}">${escaped(form.window.needsScriptsText)}</p>`);
     // With it, what the page says in that language where the game cannot start.
     Object.assign(screen.dataset, {
         language, caption: form.caption, dir: root.dir, style: root.style.cssText,
         width: form.window.width, height: form.window.height,
         title: form.window.applicationTitle, cannotStart: form.window.cannotStartText,
-        needsServing: form.window.needsServingText,
+        needsServing: form.window.needsServingText, needsScripts: form.window.needsScriptsText,
     });
     screen.append(...root.children.filter((/** @type {any} */ element) =>
         !element.hidden && !element.classList.contains("hidden-description")));
@@ -47,16 +52,17 @@ async function titleScreen(language) {
 }
 
 const screens = [];
+/** What the page says without scripts, in every language: it cannot tell the browser's. */
+const withoutScripts = [];
 for (const language of ["en", ...languages])
-    screens.push(await titleScreen(language));
+    screens.push(await titleScreen(language, withoutScripts));
 let page = readFileSync(template, "utf8");
 // The page's caption and the application's title, the English game's, until the page's
 // language is chosen.
 const english = new Game(await createQuorvel({ wasmBinary })).start();
-/** @param {string} text */
-const escaped = (text) => text.replaceAll("&", "&amp;").replaceAll("<", "&lt;").replaceAll('"', "&quot;");
 const filled = {
     "<!-- the title screens -->": screens.join("\n"),
+    "<!-- without scripts -->": withoutScripts.join("\n"),
     "@caption@": escaped(english.caption),
     "@title@": escaped(english.window.applicationTitle),
 };

@@ -67,6 +67,7 @@ else
         return;
     document.documentElement.dataset.title = screen.dataset.title ?? "";
     document.documentElement.dataset.cannotStart = screen.dataset.cannotStart ?? "";
+    document.documentElement.dataset.needsScripts = screen.dataset.needsScripts ?? "";
     // Styles come as data, set here: the page's policy ignores style attributes in markup.
     const title = /** @type {DocumentFragment} */ (screen.content.cloneNode(true));
     for (const element of /** @type {NodeListOf<HTMLElement>} */ (title.querySelectorAll("[data-style]"))) {

@@ -37,7 +37,9 @@ function pageFailed(/** @type {unknown} */ error) {
         text.textContent = `${said}.`;
     } else {
         console.error(said);
-        text.textContent = document.documentElement.dataset.cannotStart ?? said;
+        // A browser without WebAssembly is told what a browser without scripts is told.
+        const { cannotStart, needsScripts } = document.documentElement.dataset;
+        text.textContent = (typeof WebAssembly === "undefined" ? needsScripts : cannotStart) ?? said;
     }
     if (!dialog.open)
         dialog.showModal();
