@@ -38,6 +38,18 @@ struct EntryStep {
 EntryStep enterCharacter(Text buffer, std::string_view character, const EntrySettings& settings,
                          const CharacterStarts& characters = codePointStarts);
 
+// Of a long insertion, a character can be left out without changing the entry where the
+// buffer is full (bound + 1 characters) and so each of it and the next replaces the
+// buffer's last character, and where neither they nor any character of the buffer join or
+// compose with what is beside them: letters, digits, signs and spaces, with their accents
+// and vowel signs, of scripts that need no look beyond a neighbour. So a long insertion
+// skips most of its characters and still ends as if typed one by one.
+//   overtypes: `character`, typed straight before `next`, is such a character;
+//   overtypableWhenFull: the buffer is full of such characters.
+bool overtypes(std::string_view character, std::string_view next);
+bool overtypableWhenFull(std::string_view buffer, const EntrySettings& settings,
+                         const CharacterStarts& characters = codePointStarts);
+
 // The length of a name as the rule for accepting it counts: a character is one, a wide one
 // (Chinese, Japanese, Korean) two, as terminals give it two cells, and a character with
 // spacing vowel signs (Devanagari, Bengali) one more for each, as its reader counts letters.

@@ -25,8 +25,12 @@ std::vector<std::size_t> characterStarts(std::string_view utf8)
     }
     std::vector<std::size_t> starts;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary())
-        starts.push_back(byteOfUnit[static_cast<std::size_t>(at)]);
+    // Qt may put a boundary between the two halves of a surrogate pair (an emoji after a
+    // Devanagari letter): a character begins only where a code point does.
+    for (qsizetype at = 0; at >= 0 && at < text.size(); at = finder.toNextBoundary()) {
+        if (!text.at(at).isLowSurrogate())
+            starts.push_back(byteOfUnit[static_cast<std::size_t>(at)]);
+    }
     return starts;
 }
 

@@ -17,6 +17,7 @@
 #include "GameShell.h"
 
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -104,19 +105,49 @@ void GameShell::deliverText(const Text& text)
             shell.m_holdingEcho = false;
         }
     } holding{*this, starts.size() > 1};
+    // Once the entry is full, each plain character only replaces the last one: of a run of
+    // them, the shell types the last, so that a long insertion costs what the entry keeps.
+    // The entry is looked at again only after a character has changed it.
+    std::optional<Text> lookedAt;
+    bool overtypable = false;
+    const auto skipped = [&](std::size_t i, std::string_view character) {
+        const TypedText entry = screenDescription(m_screen).typedText;
+        if (entry == TypedText::Nowhere || i + 1 >= starts.size())
+            return false;
+        const std::size_t nextEnd = i + 2 < starts.size() ? starts[i + 2] : text.size();
+        if (!overtypes(character, std::string_view(text).substr(starts[i + 1], nextEnd - starts[i + 1])))
+            return false;
+        const Text& buffer = entry == TypedText::Name ? m_session.PlayerName : m_session.AnswerText;
+        if (lookedAt != buffer) {
+            lookedAt = buffer;
+            overtypable = overtypableWhenFull(buffer, entry == TypedText::Name ? kNameEntry : kAnswerEntry, m_characters);
+        }
+        return overtypable;
+    };
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
         const Text character = text.substr(starts[i], end - starts[i]);
-        // Each character is a key press of its own: a screen change or an error ends only it.
-        guarded([&] {
-            switch (screenDescription(m_screen).typedText) {
-            case TypedText::Name:
-                return testing(character);
-            case TypedText::Answer:
-                return testing2(character);
-            case TypedText::Nowhere:
-                return;
-            }
-        });
+        if (skipped(i, character))
+            continue;
+        // A character of the text may count as several on its own (a platform can take a mark
+        // after a digit apart from it at the start of a text, but not after a letter): each
+        // goes in as a key of its own, which the entry joins again, so that none is lost.
+        const std::vector<std::size_t> pieces =
+            codePointsOf(character).size() > 1 ? m_characters(character) : std::vector<std::size_t>{0};
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            const std::size_t pieceEnd = p + 1 < pieces.size() ? pieces[p + 1] : character.size();
+            const Text key = character.substr(pieces[p], pieceEnd - pieces[p]);
+            // Each is a key press of its own: a screen change or an error ends only it.
+            guarded([&] {
+                switch (screenDescription(m_screen).typedText) {
+                case TypedText::Name:
+                    return testing(key);
+                case TypedText::Answer:
+                    return testing2(key);
+                case TypedText::Nowhere:
+                    return;
+                }
+            });
+        }
     }
 }

@@ -3,9 +3,11 @@
 
 #include "core/Writing.h"
 #include "game/Scoring.h"
+#include "platform/Characters.h"
 #include "platform/ProfileFile.h"
 #include "results/Report.h"
 #include "support/FormFixture.h"
+#include "support/InsertionsBothWays.h"
 #include "support/TempDir.h"
 
 
@@ -432,6 +434,29 @@ TEST_F(HostileInput, aClockSetForwardOrBackWhileAQuestionWaits)
     type(QString::number(expectedAnswer()) + "\r");
     EXPECT_EQ(session.CorrectCount, 1);
     EXPECT_EQ(session.QuestionNo, 4);
+}
+
+// A long insertion ends as its characters typed one by one would, with the platform's own
+// segmentation: whole graphemes of every script, and pieces that join the ones beside them.
+TEST(LongInsertionWithThePlatformsCharacters, leavesTheEntryAsTypingEachCharacterWould)
+{
+    const std::vector<Text> plain = {"a", "b", "Z", " ", "7", "é", "ж", "Ω", "ש", "ب", "क", "ক", "あ", "ア", "你", "가", "Ａ", "-", "٣"};
+    const std::vector<Text> others = {
+        "e\u0301", "\u0301", "क्ष", "कि", "\u094D", "ক্", "\u09BE", "ก", "\u0E33", "\u0E40", "\u1100", "\u1161",
+        "\u11A8", "\u3131", "😀", "\U0001F3FD", "\u200D", "👍🏽", "🇫", "🇷", "🇫🇷", "\u1000", "\u103C", "\u1039",
+        "\u0600", "\u064E", "\u05B4", "\b", "নি", "بَ", "שִ", "n\u0303", "\u0E01\u0E33",
+    };
+    const InsertionsBothWays both(platform::characterStarts);
+    std::vector<Text> withEnter = others;
+    withEnter.push_back("\r");
+    for (const Text& text : InsertionsBothWays::randomTexts(plain, withEnter, 300, 60, 20270105)) {
+        const auto [inserted, typed] = both.onTheNameScreen(text);
+        ASSERT_EQ(inserted, typed) << text;
+    }
+    for (const Text& text : InsertionsBothWays::randomTexts(plain, others, 300, 30, 20270106)) {
+        const auto [inserted, typed] = both.onTheQuizScreen(text);
+        ASSERT_EQ(inserted, typed) << text;
+    }
 }
 
 } // namespace

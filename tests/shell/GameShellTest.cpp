@@ -6,6 +6,7 @@
 #include "form/Choices.h"
 #include "game/Scoring.h"
 #include "shell/GameShell.h"
+#include "support/InsertionsBothWays.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,76 @@ TEST_F(Shell, oneInsertionOfManyCharactersShowsAndAnnouncesTheEntryOnce)
     EXPECT_EQ(accepted.at(1), Effect(effect::Announce{echo}));
     EXPECT_EQ(accepted.at(2), Effect(effect::Hide{Label3}));
     EXPECT_EQ(only<effect::Announce>(accepted).back().text, "Quorvel - Subjects");
+}
+
+// A long insertion ends as its characters typed one by one would, whatever it holds: the
+// runs of plain characters the shell skips once the entry is full, and the marks, joiners,
+// jamo, Backspaces and Enters between them, which it types.
+TEST(LongInsertion, leavesTheEntryAsTypingEachCharacterWould)
+{
+    const std::vector<Text> plain = {"a", "b", "Z", " ", "7", "\xC3\xA9", "\xD0\xB6", "\xD7\xA9", "\xD8\xA8",
+                                     "\xE0\xA4\x95", "\xE0\xA6\x95", "\xE3\x81\x82", "\xE4\xBD\xA0", "\xEA\xB0\x80"};
+    const std::vector<Text> others = {
+        "\xCC\x81",         // a combining acute
+        "\xE0\xA5\x8D",     // the Devanagari virama
+        "\xE1\x84\x80",     // a leading jamo
+        "\xE1\x85\xA1",     // a vowel jamo
+        "\xE1\x86\xA8",     // a trailing jamo
+        "\xF0\x9F\x98\x80", // an emoji
+        "\xE2\x80\x8D",     // the zero-width joiner
+        "\xF0\x9F\x87\xAB", // a regional indicator
+        "\xE1\x80\x80",     // Myanmar
+        "\xD8\x80",         // an Arabic sign that goes before its number
+        "\b",
+        "\xFF",             // ill-formed
+    };
+    const InsertionsBothWays both(codePointStarts);
+    const std::vector<std::pair<const char*, Text>> cases = {
+        {"a mark after a full entry", Text(40, 'a') + "\xCC\x81"},
+        {"jamo after a full entry", Text(40, 'a') + "\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8"},
+        {"Backspace in the middle of a run", Text(30, 'x') + "\b\b" + Text(30, 'y') + "\b"},
+        {"a word's start after a space", Text(15, 'a') + " b" + Text(10, 'c') + " d"},
+    };
+    for (const auto& [what, text] : cases) {
+        const auto [inserted, typed] = both.onTheNameScreen(text);
+        EXPECT_EQ(inserted, typed) << what;
+        const auto [answer, keyed] = both.onTheQuizScreen(text);
+        EXPECT_EQ(answer, keyed) << what;
+    }
+    std::vector<Text> withEnter = others;
+    withEnter.push_back("\r");
+    for (const Text& text : InsertionsBothWays::randomTexts(plain, withEnter, 300, 60, 20270103)) {
+        const auto [inserted, typed] = both.onTheNameScreen(text);
+        ASSERT_EQ(inserted, typed) << text;
+    }
+    for (const Text& text : InsertionsBothWays::randomTexts(plain, others, 300, 30, 20270104)) {
+        const auto [inserted, typed] = both.onTheQuizScreen(text);
+        ASSERT_EQ(inserted, typed) << text;
+    }
+}
+
+// What a long insertion costs grows with the entry, not with the insertion: the characters
+// are counted once, and the entry again only where a character changed it.
+TEST(LongInsertion, countsTheEntryOnlyWhereACharacterChangedIt)
+{
+    int counted = 0;
+    const CharacterStarts counting = [&](std::string_view utf8) {
+        ++counted;
+        return codePointStarts(utf8);
+    };
+    TSessionState session{};
+    SteppedClock clock;
+    EffectList sink;
+    GameShell shell{session, clock, counting, keepEnglish, sink};
+    shell.handle(event::Click{Start});
+    Text pasted;
+    for (int i = 0; i < 20000; ++i)
+        pasted += "ab\xD0\xB6 \xE4\xBD\xA0";
+    counted = 0;
+    shell.handle(event::Composed{pasted});
+    EXPECT_LT(counted, 400) << "the entry was counted for each of 100,000 characters";
+    // Fifteen characters, and the last one typed in the sixteenth place.
+    EXPECT_EQ(session.PlayerName, "Ab\xD0\xB6 \xE4\xBD\xA0" "ab\xD0\xB6 \xE4\xBD\xA0" "ab\xD0\xB6 \xE4\xBD\xA0\xE4\xBD\xA0");
 }
 
 // What a window shows of the boxes: every Check the shell answers with, applied in order.
