@@ -36,8 +36,12 @@ void GameShell::Go()
 void GameShell::testing2(const Text& Key)
 {
     const EntryStep step = m_quiz.typeAnswer(Key);
-    setCaptionOf(ControlId::Label6, isolatedIn(step.buffer, m_writing) + Text(kAnswerEntry.trailingSpaces));
-    send(effect::Announce{step.echo});
+    // The answer is shown and said in the digits of the player's language, as the question is,
+    // whichever digits the keyboard typed; a mixture of digit systems, which the check
+    // refuses, stays as typed so that the player sees why.
+    const Text shown = asciiDigits(step.buffer) ? withDigits(step.buffer, m_writing) : step.buffer;
+    setCaptionOf(ControlId::Label6, isolatedIn(shown, m_writing) + Text(kAnswerEntry.trailingSpaces));
+    send(effect::Announce{shown + Text(kAnswerEntry.trailingSpaces)});
 }
 
 void GameShell::NoBtnClick()

@@ -241,6 +241,21 @@ TEST_F(ShellInARightToLeftLanguage, showsTheLanguagesDigitsAndSignsAndKeepsTheRe
                               withDigits(std::to_string(question.SecondOperand), writingOf(rightToLeftTranslation())) +
                               " =");
 
+    // The answer typed in ASCII digits is shown and said in the language's digits; a mixture
+    // of digit systems stays as typed.
+    const Writing arabic = writingOf(rightToLeftTranslation());
+    const auto echoed = [&](const std::vector<Effect>& effects) {
+        const auto captions = only<effect::Caption>(effects);
+        return std::pair{captions.empty() ? Text() : captions.back().caption, only<effect::Announce>(effects).back().text};
+    };
+    send(event::Key{event::Key::Kind::Character, "4"});
+    EXPECT_EQ(echoed(send(event::Key{event::Key::Kind::Character, "2"})),
+              std::pair(Text("\u2068" + arabic.digits[4] + arabic.digits[2] + "\u2069   "), Text(arabic.digits[4] + arabic.digits[2] + "   ")));
+    EXPECT_EQ(session.AnswerText, "42");
+    EXPECT_EQ(echoed(send(event::Key{event::Key::Kind::Character, arabic.digits[7]})).second, "42" + arabic.digits[7] + "   ");
+    for (int i = 0; i < 3; ++i)
+        send(event::Key{event::Key::Kind::Character, "\b"});
+
     // The answer typed in Arabic-Indic digits is right, and logged in ASCII.
     const std::string answer = std::to_string(rightAnswer());
     for (const char digit : answer)
