@@ -26,6 +26,9 @@ struct Writing {
     std::array<Text, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 };
 
+// U+200F, which makes a text that begins with it right to left.
+inline constexpr std::string_view kRightToLeftMark = "\xE2\x80\x8F";
+
 // The writing the translations give; a translation that is not ten digits keeps 0 to 9.
 Writing writingOf(const Translator& translate);
 

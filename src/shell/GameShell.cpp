@@ -216,7 +216,11 @@ void GameShell::enter(Screen screen)
 
 Text GameShell::screenCaption(Screen screen) const
 {
-    Text caption = m_translate(screenDescription(screen).caption);
+    // A window manager and a browser take a title's direction from its first letter, which is
+    // often the game's name: in a right-to-left language the caption starts with a
+    // right-to-left mark, so that it is laid out right to left.
+    Text caption = m_writing.rightToLeft ? Text(kRightToLeftMark) : Text();
+    caption += m_translate(screenDescription(screen).caption);
     if (screen == Screen::Quiz)
         caption += withDigits(std::to_string(m_session.QuestionNo), m_writing);
     return caption;

@@ -49,6 +49,15 @@ export TZ=UTC
 GAME_ENV+=(LANG="$LOCALE" LANGUAGE= LC_ALL= LC_MESSAGES=)
 start_game "$BINARY"
 wait_for_title "$expected_title"
+# A title written right to left begins with a right-to-left mark, so that the window manager
+# lays it out right to left; others begin with their first letter.
+raw_title=$(xdotool getwindowname "$WINDOW")
+rlm=$'\xe2\x80\x8f'
+if [[ $rtl ]]; then
+    [[ "$raw_title" == "$rlm"* ]] || fail "the title '$raw_title' does not begin with a right-to-left mark"
+else
+    [[ "$raw_title" != "$rlm"* ]] || fail "the title '$raw_title' begins with a right-to-left mark"
+fi
 names=$(a11y_names)
 for text in "$start" "$help" "$exit_text"; do
     grep -qxF -- "$text" <<<"$names" || fail "no button '$text' on the title screen: $names"

@@ -231,7 +231,8 @@ TEST_F(ShellInARightToLeftLanguage, showsTheLanguagesDigitsAndSignsAndKeepsTheRe
 {
     startQuiz();
     EXPECT_EQ(only<effect::Box>(all).front().button, "موافق");
-    EXPECT_EQ(shell.caption(), "Quorvel - Question #١");
+    // The caption starts with a right-to-left mark: a window manager lays it out right to left.
+    EXPECT_EQ(shell.caption(), "\u200FQuorvel - Question #١");
     const Question question = questionIn(session);
     const auto shown = only<effect::Caption>(all);
     const auto prob = std::find_if(shown.rbegin(), shown.rend(), [](const effect::Caption& c) { return c.control == Prob; });

@@ -26,6 +26,15 @@ function inLanguage(/** @type {string|null} */ language, /** @type {string} */ e
 }
 
 /**
+ * A window caption in a language: one written right to left begins with a right-to-left
+ * mark, so that the browser lays the tab's title out right to left.
+ */
+function captionIn(/** @type {string|null} */ language, /** @type {string} */ english) {
+    const rightToLeft = inLanguage(language, "LTR", "writing direction") === "RTL";
+    return `${rightToLeft ? "\u200f" : ""}${inLanguage(language, english)}`;
+}
+
+/**
  * Walks the screens of a game by keyboard in a language, keeping a picture of each.
  * @param {Player} player @param {string} language
  */
@@ -36,13 +45,13 @@ async function everyScreen(player, language) {
     const keep = (screen) => page.screenshot({ path: join(artefacts, `web-language-${language}-${screen}.png`) });
     await keep("title");
     await player.keys("Enter");
-    await player.expectTitle(inLanguage(language, "Quorvel - Your Name"), 5);
+    await player.expectTitle(captionIn(language, "Quorvel - Your Name"), 5);
     await page.keyboard.type("ann");
     await keep("name");
     await player.keys("Enter");
     for (const [screen, caption] of [["subjects", "Quorvel - Subjects"], ["range", "Quorvel - Number Range"],
                                      ["time", "Quorvel - Time Limit"]]) {
-        await player.expectTitle(inLanguage(language, caption), 5);
+        await player.expectTitle(captionIn(language, caption), 5);
         await keep(screen);
         await player.keys("Tab", "Space", "Enter");
     }
@@ -50,10 +59,10 @@ async function everyScreen(player, language) {
     await player.keys("Enter");
     // The question's number in the digits the language shows.
     const one = [...inLanguage(language, "0123456789", "digits")][1] ?? "1";
-    await player.expectTitle(`${inLanguage(language, "Quorvel - Question #")}${one}`, 5);
+    await player.expectTitle(`${captionIn(language, "Quorvel - Question #")}${one}`, 5);
     await keep("quiz");
     await player.keys("Escape");
-    await player.expectTitle(inLanguage(language, "Quorvel - Results"), 5);
+    await player.expectTitle(captionIn(language, "Quorvel - Results"), 5);
     await keep("results");
     await player.keys("Enter");
     await waitFor("the closing screen", () => page.$('[data-control="BitBtn3"]:not([hidden])'), 5);
@@ -87,7 +96,7 @@ await runBrowserTest(site, async ({ url, browser }) => {
         }, wanted);
         const player = new Player(page);
         await player.open(url);
-        const caption = inLanguage(expected, "Velquist Presents:");
+        const caption = captionIn(expected, "Velquist Presents:");
         if (expected && caption === "Velquist Presents:")
             fail(`${expected} has no caption of its own for the title screen`);
         await player.expectTitle(caption, 5);
