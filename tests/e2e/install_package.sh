@@ -56,6 +56,8 @@ readelf -d "$stage/usr/games/quorvel" | grep -q 'libQt6PrintSupport' && fail "th
 readelf -d "$module" | grep -q 'libQt6PrintSupport' || fail "the printer module does not bring Qt Print Support"
 readelf -d "$module" | grep -Eq 'RPATH|RUNPATH' && fail "the printer module carries a run-time search path"
 strings -e l "$stage/usr/games/quorvel" | grep -qx "${module#"$stage"}" || fail "the program does not look for its module at ${module#"$stage"}"
+svg="$stage/usr/share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg"
+[[ "$(identify -format '%wx%h' "$svg" 2>/dev/null)" == "256x256" ]] || fail "the scalable icon is missing or not the 256-unit drawing"
 for size in 16 24 32 48 64 128 256; do
     icon="$stage/usr/share/icons/hicolor/${size}x${size}/apps/org.quorvel.Quorvel.png"
     [[ "$(identify -format '%wx%h' "$icon")" == "${size}x${size}" ]] || fail "icon ${size} missing or of the wrong size"

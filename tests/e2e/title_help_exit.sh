@@ -24,6 +24,11 @@ icon_sizes() {
 }
 all_icon_sizes() { [[ "$(icon_sizes)" == "16x16 24x24 32x32 48x48 64x64 128x128 256x256" ]]; }
 poll_until 5 all_icon_sizes || fail "the window's icon sizes are '$(icon_sizes)'"
+# The desktop entry finds the window by its class's name (StartupWMClass).
+wm_class=$(xprop -id "$WINDOW" WM_CLASS 2>/dev/null)
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../resources/org.quorvel.Quorvel.desktop")
+[[ -n "$startup_class" && "$wm_class" == *"= \"$startup_class\","* ]] ||
+    fail "the window's class is '$wm_class', the desktop entry expects '$startup_class'"
 
 keys Tab space                     # Start -> Help, then press it
 expect_title "Quorvel - Help"
