@@ -17,6 +17,12 @@ need desktop-file-validate appstreamcli cpack lintian dpkg-deb identify setpriv
 
 desktop-file-validate "$SOURCE/resources/org.quorvel.Quorvel.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --explain "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml" || fail "AppStream file"
+# A software centre shows the summary on one line: at most 35 characters in every language.
+long=$(python3 -c 'import sys, xml.etree.ElementTree as t
+for s in t.parse(sys.argv[1]).iter("summary"):
+    if len(s.text or "") > 35: print(s.get("{http://www.w3.org/XML/1998/namespace}lang", "en"), len(s.text), s.text)' \
+       "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml")
+[[ -z "$long" ]] || fail "summaries longer than 35 characters: $long"
 # Each screenshot the AppStream file names is one of docs/, published on the site under its
 # name, at the size the file gives.
 shots=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://quorvel.org/screenshots/\([^<]*\)</image>.*|\3 \1x\2|p' \
