@@ -47,7 +47,7 @@ stage="$E2E_TMP/stage"
 DESTDIR="$stage" cmake --install "$BUILD" --prefix /usr >/dev/null
 for file in usr/games/quorvel usr/share/applications/org.quorvel.Quorvel.desktop \
             usr/share/metainfo/org.quorvel.Quorvel.metainfo.xml usr/share/man/man6/quorvel.6.gz \
-            usr/share/doc/quorvel/README.md usr/share/doc/quorvel/LICENSE; do
+            usr/share/doc/quorvel/README.md usr/share/doc/quorvel/NEWS.md usr/share/doc/quorvel/LICENSE; do
     [[ -f "$stage/$file" ]] || fail "cmake --install did not put $file"
 done
 # Debian's copyright file and changelog are for its package alone.
@@ -76,7 +76,7 @@ mkdir -p "$ARTEFACTS"
 cp "$deb" "$ARTEFACTS/"
 info=$(dpkg-deb --info "$deb")
 docs=$(dpkg-deb --contents "$deb" | sed -n 's|.* \./usr/share/doc/quorvel/||p' | sort | xargs)
-[[ "$docs" == "README.md changelog.gz copyright" ]] || fail "the package's documentation folder holds: $docs"
+[[ "$docs" == "NEWS.md README.md changelog.gz copyright" ]] || fail "the package's documentation folder holds: $docs"
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
 [[ "$info" == *"Depends:"*"libqt6printsupport6"* ]] || fail "the package does not depend on Qt Print Support"
 recommends=$(dpkg-deb --field "$deb" Recommends)
