@@ -3,6 +3,7 @@
 
 #include "components/ClockFormat.h"
 #include "components/Nstatln.h"
+#include "support/Faces.h"
 #include "support/FormFixture.h"
 
 #include <QProgressBar>
@@ -55,6 +56,8 @@ TEST_F(StatusLine, clockShowsDateTimeBothOrNeither)
         QLocale locale;
         const char* text;
     };
+    // Without the faces the line is fitted in, the panel's room cannot be told.
+    const std::string missingFaces = missingFacesTheWindowIsFittedIn();
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const Case cases[] = {
         {true, true, us, "12/15/26 3:07:09\u202fPM"},
@@ -74,13 +77,15 @@ TEST_F(StatusLine, clockShowsDateTimeBothOrNeither)
                   expected.replace(QChar(0x202F), QLatin1Char(' ')));
         // The panel shows its whole text with room on both sides, and takes no room without one.
         const int textWidth = QFontMetrics(line->font()).horizontalAdvance(line->ClockPanel->text());
-        if (c.date || c.time) {
+        if (!(c.date || c.time)) {
+            EXPECT_EQ(line->ClockPanel->width(), 0);
+        } else if (missingFaces.empty()) {
             EXPECT_GT(line->ClockPanel->width(), textWidth + 4);
             EXPECT_LT(line->ClockPanel->width(), textWidth + 40);
-        } else {
-            EXPECT_EQ(line->ClockPanel->width(), 0);
         }
     }
+    if (!missingFaces.empty())
+        GTEST_SKIP() << "the panel's room was not measured: " << missingFaces;
 }
 
 // The clock shows the time of day and nothing else, in every locale Qt knows: no time zone,
@@ -89,6 +94,7 @@ TEST_F(StatusLine, clockShowsDateTimeBothOrNeither)
 // least half of the line.
 TEST_F(StatusLine, clockShowsTheTimeOfDayAloneInEveryLocale)
 {
+    const std::string missingFaces = missingFacesTheWindowIsFittedIn();
     line->setShowDate(false);
     const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                             QLocale::AnyTerritory);
@@ -117,10 +123,14 @@ TEST_F(StatusLine, clockShowsTheTimeOfDayAloneInEveryLocale)
         }
         line->setLocale(locale);
         line->setShowTime(true); // measures the panel for this locale
+        if (!missingFaces.empty())
+            continue;
         EXPECT_LE(line->ClockPanel->width(), line->width() / 2);
         EXPECT_GE(line->ClockPanel->width(),
                   QFontMetrics(line->font()).horizontalAdvance(line->ClockPanel->text()));
     }
+    if (!missingFaces.empty())
+        GTEST_SKIP() << "the panel's room was not measured: " << missingFaces;
 }
 
 TEST_F(StatusLine, clockFollowsTheClockAtEachTick)

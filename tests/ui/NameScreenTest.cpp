@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/Faces.h"
 #include "support/FormFixture.h"
 
 #include <QFontDatabase>
@@ -74,6 +75,9 @@ TEST_F(NameScreen, charactersOfEveryScriptArriveWhole)
 // the window, and grows back once the name is short again.
 TEST_F(NameScreen, aLongNameOfWideCharactersStaysInTheWindow)
 {
+    SKIP_WITHOUT_THE_WINDOWS_FACES();
+    if (QFontDatabase::families(QFontDatabase::Devanagari).isEmpty())
+        GTEST_SKIP() << "no face draws Devanagari (fonts-freefont-ttf or fonts-noto-core); the name is measured in one";
     const TLabel* echo = form->controls().Label4;
     const int pixels = echo->font().pixelSize();
     for (const QString& wide : {QStringLiteral("क्ष्मी"), QStringLiteral("👨\u200D👩\u200D👧"), QStringLiteral("Ж")}) {
