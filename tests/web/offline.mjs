@@ -15,7 +15,7 @@ const { release, kept, whenNeeded } = JSON.parse(readFileSync(join(site, "precac
 // The first visit keeps what every player needs; a language's own faces come when it is used.
 for (const url of ["fonts/NotoSansDevanagariUI-Regular.woff2", "fonts/NotoSansBengaliUI-Bold.woff2",
                    "fonts/NotoSansArabicUI-Regular.woff2", "fonts/IPAPGothic.woff2", "fonts/WenQuanYiMicroHei.woff2",
-                   "fonts/FreeSans.ttf"]) {
+                   "fonts/FreeSans-Hebrew.woff2", "fonts/FreeSans.ttf"]) {
     if (kept.some((/** @type {{url: string}} */ e) => e.url === url) || !whenNeeded.some((/** @type {{url: string}} */ e) => e.url === url))
         throw new Error(`${url} is not kept when needed alone`);
 }
@@ -38,6 +38,21 @@ await runBrowserTest(site, async ({ url, browser, server }) => {
     if (faces.some((path) => !path.includes("Devanagari")))
         fail(`a first visit in Hindi kept other languages' faces: ${faces}`);
     await hindi.close();
+
+    // Hebrew and Bengali are drawn in faces cut for them: their first visit does not fetch the
+    // whole face kept for names in other scripts.
+    for (const [language, own] of [["he-IL", "fonts/FreeSans-Hebrew.woff2"], ["bn-BD", "fonts/NotoSansBengaliUI-Regular.woff2"]]) {
+        const context = await newContext(browser);
+        const reader = await context.newPage();
+        await reader.evaluateOnNewDocument((wanted) => Object.defineProperty(navigator, "languages", { get: () => [wanted] }), language);
+        await reader.goto(url);
+        await waitFor(`the page in ${language}`, () => reader.$("body[data-ready]"), 10);
+        const fetched = await reader.evaluate(() => document.fonts.ready.then(() => performance.getEntriesByType("resource")
+            .map((entry) => new URL(entry.name).pathname.replace(/^\//, ""))));
+        if (!fetched.includes(own) || fetched.includes("fonts/FreeSans.ttf"))
+            fail(`a first visit in ${language} fetched ${fetched.filter((path) => path.startsWith("fonts/")).join(", ")}`);
+        await context.close();
+    }
 
     const page = await browser.newPage();
     const player = new Player(page);
