@@ -97,7 +97,7 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>لنحاول مجددًا يا %1. أعرف أن بإمكانك أفضل من هذا!</translation>
+        <translation>لنحاول مجددًا يا %1. أعرف أنك قادر على أفضل من هذا!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -648,7 +648,7 @@
         <location line="+2"/>
         <source>Information</source>
         <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
-        <translation>تنبيه</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <location filename="../src/core/MessageBoxTexts.h" line="+13"/>

@@ -61,7 +61,7 @@
         <location line="+3"/>
         <source>Click OKAY when you are ready to begin!</source>
         <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
-        <translation>তুমি তৈরি হলে “ঠিক আছে” বোতামে ক্লিক করো!</translation>
+        <translation>তুমি তৈরি হলে OK বোতামে ক্লিক করো!</translation>
     </message>
     <message>
         <location filename="../src/platform/Printer.cpp" line="+36"/>
@@ -163,7 +163,7 @@
         <location line="+3"/>
         <source>You did very well, %1. Good Job!</source>
         <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>দারুণ করেছ, %1। সাবাশ!</translation>
+        <translation>দারুণ করেছ, %1। সাবাস!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -605,7 +605,7 @@
         <source>Click here to EXIT.</source>
         <comment>results screen: leaves the results</comment>
         <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
-        <translation>ফলাফলের পাতা বন্ধ করতে এখানে ক্লিক করো।</translation>
+        <translation>ফলাফলের পর্দা বন্ধ করতে এখানে ক্লিক করো।</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -662,7 +662,7 @@
         <source>OK</source>
         <comment>message box button</comment>
         <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
-        <translation>ঠিক আছে</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/form/HelpText.cpp" line="+15"/>
@@ -704,7 +704,7 @@
         <location line="+3"/>
         <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
         <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[শুরু] বোতামে ক্লিক করলে খেলা শুরু হবে। [সাহায্য] বোতামে ক্লিক করলে এই পাতাটি খুলবে। [বন্ধ] বোতামে ক্লিক করলে </translation>
+        <translation>[শুরু] বোতামে ক্লিক করলে খেলা শুরু হবে। [সাহায্য] বোতামে ক্লিক করলে এই পর্দাটি খুলবে। [বন্ধ] বোতামে ক্লিক করলে </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -764,7 +764,7 @@
         <location line="+4"/>
         <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
         <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>এরপর তোমাকে জানানো হবে যে খেলা এখনই শুরু হবে। [ঠিক আছে] বোতামে ক্লিক করলেই খেলা </translation>
+        <translation>এরপর তোমাকে জানানো হবে যে খেলা এখনই শুরু হবে। [OK] বোতামে ক্লিক করলেই খেলা </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -824,7 +824,7 @@
         <location line="+3"/>
         <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
         <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>[প্রিন্ট] বা [OK] বোতামে ক্লিক করতে পারো। [OK] বোতামে ক্লিক করলে শেষ পাতাটি আসবে, আর </translation>
+        <translation>[প্রিন্ট] বা [OK] বোতামে ক্লিক করতে পারো। [OK] বোতামে ক্লিক করলে শেষ পর্দাটি আসবে, আর </translation>
     </message>
     <message>
         <location line="+3"/>

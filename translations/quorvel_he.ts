@@ -25,7 +25,7 @@
         <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
-        <translation>&quot;%1&quot; הוא לא מספר שלם</translation>
+        <translation>&quot;%1&quot; אינו מספר שלם</translation>
     </message>
     <message>
         <location filename="../src/game/Messages.h" line="+13"/>
@@ -97,13 +97,13 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>נסו שוב, %1. בטוח שאפשר יותר טוב!</translation>
+        <translation>ננסה שוב, %1! בטוח שאפשר יותר טוב!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
         <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>הגיע הזמן לתרגל, %1! נסו שוב!</translation>
+        <translation>הגיע הזמן לתרגל, %1! ננסה שוב!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -115,19 +115,19 @@
         <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
         <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>הגיע הזמן לתרגל, %1! בטוח שתצליחו!</translation>
+        <translation>הגיע הזמן לתרגל, %1! אפשר להצליח!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
         <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>אפשר עוד יותר טוב, %1. בטוח שתצליחו!</translation>
+        <translation>אפשר יותר טוב, %1. בטוח שאפשר!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>תוצאה ממוצעת, %1. אפשר עוד יותר טוב!</translation>
+        <translation>תוצאה ממוצעת, %1. אפשר יותר טוב!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -300,7 +300,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>חיסור (-)</translation>
+        <translation>חיסור (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -983,7 +983,7 @@
         <source>-</source>
         <comment>subtraction sign</comment>
         <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
-        <translation>-</translation>
+        <translation>−</translation>
     </message>
     <message>
         <location line="+2"/>

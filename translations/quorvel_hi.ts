@@ -31,31 +31,31 @@
         <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
-        <translation>Quorvel शुरू करने के लिए तुम्हें कम से कम एक तरह के सवाल चुनने होंगे</translation>
+        <translation>Quorvel शुरू करने के लिए तुम्हें कम से कम एक तरह के सवाल चुनने ही होंगे</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
-        <translation>Quorvel शुरू करने के लिए तुम्हें 0 से 99 तक की कोई संख्या लिखनी होगी</translation>
+        <translation>Quorvel शुरू करने के लिए तुम्हें 0 से 99 तक की कोई संख्या लिखनी ही होगी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
-        <translation>Quorvel शुरू करने के लिए तुम्हें संख्याएँ चुननी होंगी</translation>
+        <translation>Quorvel शुरू करने के लिए तुम्हें संख्याएँ चुननी ही होंगी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter a NUMBER to begin Quorvel</source>
         <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
-        <translation>Quorvel शुरू करने के लिए तुम्हें एक संख्या लिखनी होगी</translation>
+        <translation>Quorvel शुरू करने के लिए तुम्हें एक संख्या लिखनी ही होगी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
         <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
-        <translation>Quorvel शुरू करने के लिए तुम्हें हर जवाब का समय चुनना होगा</translation>
+        <translation>Quorvel शुरू करने के लिए तुम्हें हर जवाब का समय चुनना ही होगा</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -109,7 +109,7 @@
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>अब अभ्यास का समय है, %1! इससे अच्छा हो सकता है!</translation>
+        <translation>अब अभ्यास का समय है, %1! तुमसे और अच्छा होगा!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -121,13 +121,13 @@
         <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
         <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>इससे अच्छा हो सकता है, %1। मुझे पूरा भरोसा है!</translation>
+        <translation>तुमसे इससे भी अच्छा होगा, %1। मुझे पूरा भरोसा है!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>तुम्हारा नतीजा औसत रहा, %1। इससे अच्छा हो सकता है!</translation>
+        <translation>तुम्हारा नतीजा औसत रहा, %1। तुमसे और अच्छा होगा!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -145,7 +145,7 @@
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>तुमने अच्छा किया, %1! इससे भी अच्छा हो सकता है!</translation>
+        <translation>तुमने अच्छा किया, %1! तुमसे और भी अच्छा होगा!</translation>
     </message>
     <message>
         <location line="+3"/>

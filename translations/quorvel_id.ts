@@ -43,7 +43,7 @@
         <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
-        <translation>Kamu HARUS memilih kelompok BILANGAN untuk memulai Quorvel</translation>
+        <translation>Kamu HARUS memilih salah satu pilihan BILANGAN untuk memulai Quorvel</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -109,13 +109,13 @@
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1さん、れんしゅうしよう！もっとできるよ！</translation>
+        <translation>%1さん、れんしゅうしよう！&#x3000;もっとできるよ！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
         <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1さん、れんしゅうしよう！きっとできるよ！</translation>
+        <translation>%1さん、れんしゅうしよう！&#x3000;きっとできるよ！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -145,19 +145,19 @@
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1さん、よくできたね！もっとできるよ！</translation>
+        <translation>%1さん、よくできたね！&#x3000;もっとできるよ！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did good, %1! Want to try again?</source>
         <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1さん、よくできたね！またやってみる？</translation>
+        <translation>%1さん、よくできたね！&#x3000;またやってみる？</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did very good, %1! Try again!</source>
         <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1さん、とてもよくできたね！またやろうね！</translation>
+        <translation>%1さん、とてもよくできたね！&#x3000;またやろうね！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -169,7 +169,7 @@
         <location line="+3"/>
         <source>Great job, %1. You did excellent!</source>
         <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
-        <translation>すばらしい、%1さん！はなまるだよ！</translation>
+        <translation>すばらしい、%1さん！&#x3000;はなまるだよ！</translation>
     </message>
     <message>
         <location filename="../src/game/Totals.cpp" line="+40"/>
@@ -204,7 +204,7 @@
         <location line="+2"/>
         <source>Quorvel picture</source>
         <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
-        <translation>Quorvelのえ</translation>
+        <translation>Quorvelのイラスト</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -240,19 +240,19 @@
         <location line="+5"/>
         <source>Select the subjects for this session:</source>
         <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>こんかいれんしゅうするけいさんを、えらんでね。</translation>
+        <translation>こんかい れんしゅうする けいさんを えらんでね。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>What numbers should we study?</source>
         <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>どのかずで、れんしゅうしようか？</translation>
+        <translation>どの かずで れんしゅうしようか？</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Time Limit for each answer:</source>
         <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>1もんにこたえるじかんを、えらんでね。</translation>
+        <translation>1もんに こたえる じかんを えらんでね。</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -559,7 +559,7 @@
         <location line="+6"/>
         <source>Click Here To Send Your Answer</source>
         <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
-        <translation>ここをおすと、こたえをおくるよ</translation>
+        <translation>ここをおすと、こたえをおくるよ。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -942,7 +942,7 @@
         <location filename="../src/results/Report.cpp" line="+23"/>
         <source>Quorvel Results for %1!     Total Questions: %2</source>
         <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
-        <translation>%1さんのQuorvelのけっか！     もんだいのかず：%2</translation>
+        <translation>Quorvel&#x3000;%1さんのけっか！     こたえたもんだい：%2</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -31,7 +31,7 @@
         <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
-        <translation>Quorvel을 시작하려면 과목을 꼭 하나 이상 골라야 해요.</translation>
+        <translation>Quorvel을 시작하려면 계산을 꼭 하나 이상 골라야 해요.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -97,79 +97,79 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>%1, 다시 해 봐요. 더 잘할 수 있다고 믿어요!</translation>
+        <translation>%1 님, 다시 해 봐요. 더 잘할 수 있다고 믿어요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
         <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 공부가 좀 더 필요해요! 다시 해 봐요!</translation>
+        <translation>%1 님, 공부가 좀 더 필요해요! 다시 해 봐요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 공부가 좀 더 필요해요! 더 잘할 수 있어요!</translation>
+        <translation>%1 님, 공부가 좀 더 필요해요! 더 잘할 수 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
         <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 공부가 좀 더 필요해요! 할 수 있어요!</translation>
+        <translation>%1 님, 공부가 좀 더 필요해요! 할 수 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
         <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 더 잘할 수 있어요. 꼭 할 수 있을 거예요!</translation>
+        <translation>%1 님, 더 잘할 수 있어요. 꼭 할 수 있을 거예요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 보통은 했어요. 더 잘할 수 있어요!</translation>
+        <translation>%1 님, 보통은 했어요. 더 잘할 수 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did okay, %1. Try again!</source>
         <extracomment>Results screen, grade C+ (77 to 79 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. A little more praise than C.</extracomment>
-        <translation>%1, 그런대로 잘했어요. 다시 해 봐요!</translation>
+        <translation>%1 님, 그런대로 잘했어요. 다시 해 봐요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did good, %1. Try again!</source>
         <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 잘했어요. 다시 해 봐요!</translation>
+        <translation>%1 님, 잘했어요. 다시 해 봐요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 잘했어요! 더 잘할 수도 있어요!</translation>
+        <translation>%1 님, 잘했어요! 더 잘할 수도 있어요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did good, %1! Want to try again?</source>
         <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 잘했어요! 한 번 더 해 볼까요?</translation>
+        <translation>%1 님, 잘했어요! 한 번 더 해 볼까요?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did very good, %1! Try again!</source>
         <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 아주 잘했어요! 한 번 더 해 봐요!</translation>
+        <translation>%1 님, 아주 잘했어요! 한 번 더 해 봐요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did very well, %1. Good Job!</source>
         <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1, 정말 잘했어요. 훌륭해요!</translation>
+        <translation>%1 님, 정말 잘했어요. 훌륭해요!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Great job, %1. You did excellent!</source>
         <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
-        <translation>%1, 최고예요! 정말 훌륭하게 해냈어요!</translation>
+        <translation>%1 님, 최고예요! 정말 훌륭하게 해냈어요!</translation>
     </message>
     <message>
         <location filename="../src/game/Totals.cpp" line="+40"/>
@@ -228,7 +228,7 @@
         <location line="+5"/>
         <source>Please Type Your Name:</source>
         <extracomment>Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.</extracomment>
-        <translation>이름을 입력해 주세요:</translation>
+        <translation>이름을 입력해 주세요.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -240,7 +240,7 @@
         <location line="+5"/>
         <source>Select the subjects for this session:</source>
         <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
-        <translation>이번에 공부할 과목을 고르세요:</translation>
+        <translation>이번에 연습할 계산을 고르세요.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -288,7 +288,7 @@
         <location line="+14"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
-        <translation>덧셈 ( + )</translation>
+        <translation>덧셈(+)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -300,7 +300,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>뺄셈 ( − )</translation>
+        <translation>뺄셈(−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -312,7 +312,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>곱셈 ( × )</translation>
+        <translation>곱셈(×)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -324,7 +324,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>나눗셈 ( ÷ )</translation>
+        <translation>나눗셈(÷)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -371,7 +371,7 @@
         <location line="+2"/>
         <source>Click here to enter your SUBJECT(S).</source>
         <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
-        <translation>과목을 다 골랐으면 여기를 누르세요.</translation>
+        <translation>계산을 다 골랐으면 여기를 누르세요.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -728,7 +728,7 @@
         <location line="+3"/>
         <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
         <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
-        <translation>이름을 입력하고 나면, 이번에 공부하고 싶은 과목을 고르라고 </translation>
+        <translation>이름을 입력하고 나면, 이번에 연습하고 싶은 계산을 고르라고 </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -740,7 +740,7 @@
         <location line="+3"/>
         <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
         <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
-        <translation>과목을 고르고 나면, 이번에 공부하고 싶은 수를 </translation>
+        <translation>계산을 고르고 나면, 이번에 공부하고 싶은 수를 </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -860,7 +860,7 @@
         <location filename="../src/form/Screens.cpp" line="+19"/>
         <source>Velquist Presents:</source>
         <extracomment>Window caption of the title screen.</extracomment>
-        <translation>Velquist가 선보여요:</translation>
+        <translation>Velquist 제공</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -878,7 +878,7 @@
         <location line="+2"/>
         <source>Quorvel - Subjects</source>
         <extracomment>Window caption of the subjects screen.</extracomment>
-        <translation>Quorvel - 과목</translation>
+        <translation>Quorvel - 계산</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -67,13 +67,13 @@
         <location filename="../src/platform/Printer.cpp" line="+36"/>
         <source>Printing in progress</source>
         <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
-        <translation>Uchapishaji bado unaendelea</translation>
+        <translation>Uchapaji bado unaendelea</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>There is no default printer currently selected</source>
         <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
-        <translation>Hakuna printa ya kawaida iliyochaguliwa kwa sasa</translation>
+        <translation>Hakuna printa chaguo-msingi iliyochaguliwa kwa sasa</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -85,7 +85,7 @@
         <location line="+4"/>
         <source>The report could not be printed</source>
         <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
-        <translation>Matokeo hayakuweza kuchapishwa</translation>
+        <translation>Matokeo hayakuweza kuchapwa</translation>
     </message>
     <message>
         <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
@@ -97,7 +97,7 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>Jaribu tena, %1. Najua unaweza kufanya vizuri zaidi!</translation>
+        <translation>Jaribu tena, %1. Najua utafanya vizuri zaidi!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -109,7 +109,7 @@
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Ni wakati wa kujisomea, %1! Unaweza kufanya vizuri zaidi!</translation>
+        <translation>Wakati wa kujisomea, %1! Utafanya vizuri zaidi!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -121,13 +121,13 @@
         <location line="+3"/>
         <source>You can do better, %1. I know you can!</source>
         <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Unaweza kufanya vizuri zaidi, %1. Najua unaweza!</translation>
+        <translation>Utafanya vizuri zaidi, %1. Najua unaweza!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Umepata wastani, %1. Unaweza kufanya vizuri zaidi!</translation>
+        <translation>Umepata wastani, %1. Utafanya vizuri zaidi!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -145,7 +145,7 @@
         <location line="+3"/>
         <source>You did good, %1! You can do better!</source>
         <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Umefanya vizuri, %1! Unaweza kupata alama zaidi!</translation>
+        <translation>Umefanya vizuri, %1! Utapata alama zaidi!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -474,7 +474,7 @@
         <location line="+6"/>
         <source>5 seconds</source>
         <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
-        <translation>sekunde 5</translation>
+        <translation>Sekunde 5</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,7 +486,7 @@
         <location line="+4"/>
         <source>10 seconds</source>
         <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>sekunde 10</translation>
+        <translation>Sekunde 10</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -498,7 +498,7 @@
         <location line="+4"/>
         <source>15 seconds</source>
         <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>sekunde 15</translation>
+        <translation>Sekunde 15</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -510,7 +510,7 @@
         <location line="+4"/>
         <source>30 seconds</source>
         <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>sekunde 30</translation>
+        <translation>Sekunde 30</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -522,7 +522,7 @@
         <location line="+4"/>
         <source>45 seconds</source>
         <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>sekunde 45</translation>
+        <translation>Sekunde 45</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -534,7 +534,7 @@
         <location line="+4"/>
         <source>60 seconds</source>
         <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
-        <translation>sekunde 60</translation>
+        <translation>Sekunde 60</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -770,7 +770,7 @@
         <location line="+2"/>
         <source>begins!</source>
         <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
-        <translation>unaanza!</translation>
+        <translation>utaanza!</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -61,7 +61,7 @@
         <location line="+3"/>
         <source>Click OKAY when you are ready to begin!</source>
         <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
-        <translation>Başlamaya hazır olduğunda Tamam düğmesine tıkla!</translation>
+        <translation>Başlamaya hazır olunca “Tamam” düğmesine tıkla!</translation>
     </message>
     <message>
         <location filename="../src/platform/Printer.cpp" line="+36"/>
@@ -103,19 +103,19 @@
         <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
         <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Çalışma zamanı, %1! Yeniden dene!</translation>
+        <translation>Biraz çalışmalısın, %1! Yeniden dene!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Çalışma zamanı, %1! Daha iyisini yapabilirsin!</translation>
+        <translation>Biraz çalışmalısın, %1! Daha iyisini yapabilirsin!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
         <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Çalışma zamanı, %1! Bunu başarabilirsin!</translation>
+        <translation>Biraz çalışmalısın, %1! Bunu başarabilirsin!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -288,7 +288,7 @@
         <location line="+14"/>
         <source>Addition ( + )</source>
         <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
-        <translation>Toplama ( + )</translation>
+        <translation>Toplama (+)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -300,7 +300,7 @@
         <location line="+4"/>
         <source>Subtraction ( - )</source>
         <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
-        <translation>Çıkarma ( − )</translation>
+        <translation>Çıkarma (−)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -312,7 +312,7 @@
         <location line="+4"/>
         <source>Multiplication ( x )</source>
         <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Çarpma ( × )</translation>
+        <translation>Çarpma (×)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -324,7 +324,7 @@
         <location line="+4"/>
         <source>Division ( ÷ )</source>
         <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
-        <translation>Bölme ( ÷ )</translation>
+        <translation>Bölme (÷)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -377,7 +377,7 @@
         <location line="+7"/>
         <source>Numbers 0 - 5 </source>
         <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
-        <translation>Sayılar 0 - 5 </translation>
+        <translation>Sayılar 0–5 </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -389,7 +389,7 @@
         <location line="+4"/>
         <source>Numbers 0 - 10</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
-        <translation>Sayılar 0 - 10</translation>
+        <translation>Sayılar 0–10</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -401,7 +401,7 @@
         <location line="+4"/>
         <source>Numbers 0 - 12</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
-        <translation>Sayılar 0 - 12</translation>
+        <translation>Sayılar 0–12</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -413,7 +413,7 @@
         <location line="+4"/>
         <source>Numbers 0 - 15</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
-        <translation>Sayılar 0 - 15</translation>
+        <translation>Sayılar 0–15</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -425,7 +425,7 @@
         <location line="+4"/>
         <source>Numbers 0 - 20</source>
         <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
-        <translation>Sayılar 0 - 20</translation>
+        <translation>Sayılar 0–20</translation>
     </message>
     <message>
         <location line="+2"/>

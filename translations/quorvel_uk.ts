@@ -572,7 +572,7 @@
         <source>Exit</source>
         <comment>quiz screen: ends the quiz early</comment>
         <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
-        <translation>Вийти</translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -806,7 +806,7 @@
         <location line="+4"/>
         <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
         <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Під час гри можна вийти будь-коли: для цього натисни кнопку [ВИЙТИ]. Якщо не виходити, </translation>
+        <translation>Під час гри можна вийти будь-коли: для цього натисни кнопку [ЗАВЕРШИТИ]. Якщо не виходити, </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -818,7 +818,7 @@
         <location line="+4"/>
         <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
         <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Коли натиснеш [ВИЙТИ] або відповіси на 100 запитань, ти побачиш свої результати. Потім можна натиснути </translation>
+        <translation>Коли натиснеш [ЗАВЕРШИТИ] або відповіси на 100 запитань, ти побачиш свої результати. Потім можна натиснути </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -836,7 +836,7 @@
         <location line="+4"/>
         <source>When you click [PRINT] the program will print out every question you answered along with your </source>
         <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Якщо натиснути [ДРУК], програма надрукує всі запитання і твої відповіді, а також твоє </translation>
+        <translation>Якщо натиснути [ДРУК], програма надрукує всі запитання і твої відповіді, а ще твоє </translation>
     </message>
     <message>
         <location line="+2"/>

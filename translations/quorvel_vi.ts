@@ -25,37 +25,37 @@
         <location filename="../src/game/Scoring.cpp" line="+29"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
-        <translation>“%1” không phải là số nguyên</translation>
+        <translation>“%1” không phải là một số. Em chỉ gõ chữ số thôi nhé</translation>
     </message>
     <message>
         <location filename="../src/game/Messages.h" line="+13"/>
         <source>You MUST select at least one SUBJECT to begin Quorvel</source>
         <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
-        <translation>Em PHẢI chọn ít nhất một PHÉP TÍNH để bắt đầu chơi Quorvel</translation>
+        <translation>Em cần chọn ít nhất một PHÉP TÍNH để bắt đầu chơi Quorvel nhé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
-        <translation>Em PHẢI nhập một SỐ từ 0 đến 99 để bắt đầu chơi Quorvel</translation>
+        <translation>Em cần nhập một SỐ từ 0 đến 99 để bắt đầu chơi Quorvel nhé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST select a set of NUMBERS to begin Quorvel</source>
         <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
-        <translation>Em PHẢI chọn PHẠM VI SỐ để bắt đầu chơi Quorvel</translation>
+        <translation>Em cần chọn PHẠM VI SỐ để bắt đầu chơi Quorvel nhé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter a NUMBER to begin Quorvel</source>
         <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
-        <translation>Em PHẢI nhập một SỐ để bắt đầu chơi Quorvel</translation>
+        <translation>Em cần nhập một SỐ để bắt đầu chơi Quorvel nhé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
         <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
-        <translation>Em PHẢI chọn THỜI GIAN TRẢ LỜI để bắt đầu chơi Quorvel</translation>
+        <translation>Em cần chọn THỜI GIAN TRẢ LỜI để bắt đầu chơi Quorvel nhé.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -103,19 +103,19 @@
         <location line="+3"/>
         <source>Time to study, %1! Try again!</source>
         <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Em cần ôn bài thêm, %1! Thử lại nhé!</translation>
+        <translation>%1 ơi, em cần ôn bài thêm nhé! Thử lại nào!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do better!</source>
         <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Em cần ôn bài thêm, %1! Em sẽ làm tốt hơn!</translation>
+        <translation>%1 ơi, em cần ôn bài thêm nhé! Em sẽ làm tốt hơn!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time to study, %1! You can do it!</source>
         <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>Em cần ôn bài thêm, %1! Em làm được mà!</translation>
+        <translation>%1 ơi, em cần ôn bài thêm nhé! Em làm được mà!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -29,7 +29,7 @@ grade_message=$(text "Try again, %1. I know you can do better!" --piece Ann)
 report_line=$(text "Quorvel Results for %1!     Total Questions: %2" --piece Ann --piece 2)
 report_line=${report_line%%"     "*}
 # The PDF's text has plain blanks where the game writes no-break ones.
-plain_blanks() { sed 's/\xc2\xa0/ /g; s/\xe2\x80\xaf/ /g'; }
+plain_blanks() { sed 's/\xc2\xa0/ /g; s/\xe2\x80\xaf/ /g; s/\xe3\x80\x80/ /g'; }
 report_line=$(plain_blanks <<<"$report_line")
 rtl=$([[ "$(text "LTR" "writing direction")" == RTL ]] && echo 1 || true)
 digits=$(text "0123456789" "digits")
