@@ -25,9 +25,15 @@ void installTranslations(QCoreApplication& application)
         setCurrentLanguage(game->language().toStdString());
     }
     auto* qt = new QTranslator(&application);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadQtTexts(*qt, locale))
         QCoreApplication::installTranslator(qt);
+}
+
+bool loadQtTexts(QTranslator& translator, const QLocale& locale)
+{
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        translator.load(locale, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/quorvel/qt"));
 }
 
 namespace {

@@ -21,7 +21,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <filesystem>
 #include <sstream>
@@ -327,6 +330,39 @@ TEST_P(InLanguage, textsNameTheBoxButtonAsTheBoxShowsIt)
     const QString line = QString::fromStdString(platform::translateText(*startsTheQuiz) +
                                                 platform::translateText(*std::next(startsTheQuiz)));
     EXPECT_TRUE(line.toCaseFolded().contains(QString::fromStdString(button).toCaseFolded())) << line.toStdString();
+}
+
+// The number field's menu, Qt's own texts, is in the language too: Qt's translation where
+// Qt has the language, the game's own where it does not (Hindi, Bengali, Indonesian, Swahili,
+// Vietnamese); the menu the window makes shows it.
+TEST_P(InLanguage, theNumberFieldsMenuIsInTheLanguage)
+{
+    if (GetParam() == "en")
+        GTEST_SKIP() << "English is Qt's own";
+    const QString language = QString::fromStdString(GetParam());
+    const bool gameCarriesThem = QFile::exists(QStringLiteral(":/quorvel/qt/qt_%1.qm").arg(language));
+    const bool qtHasThem = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                         QStringLiteral("/qtbase_%1.qm").arg(language));
+    if (!gameCarriesThem && !qtHasThem) {
+        const bool qtTranslationsInstalled =
+            !QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_*.qm")).entryList().isEmpty();
+        if (!qtTranslationsInstalled)
+            GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+        FAIL() << "neither Qt nor the game translates Qt's texts in " << GetParam();
+    }
+    QTranslator qt;
+    ASSERT_TRUE(platform::loadQtTexts(qt, QLocale(language)));
+    QCoreApplication::installTranslator(&qt);
+    const std::unique_ptr<QMenu> menu(form->controls().ONum->createStandardContextMenu());
+    QCoreApplication::removeTranslator(&qt);
+    QStringList shown;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            shown << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    ASSERT_EQ(shown.size(), 7) << shown.join(QLatin1Char('|')).toStdString();
+    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+        EXPECT_FALSE(shown.contains(QLatin1String(english))) << english << " stays English: " << shown.join(QLatin1Char('|')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage,
