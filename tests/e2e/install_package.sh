@@ -23,6 +23,23 @@ for s in t.parse(sys.argv[1]).iter("summary"):
     if len(s.text or "") > 35: print(s.get("{http://www.w3.org/XML/1998/namespace}lang", "en"), len(s.text), s.text)' \
        "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml")
 [[ -z "$long" ]] || fail "summaries longer than 35 characters: $long"
+# Every text of the AppStream file is in every language the game speaks: the summary, each
+# paragraph of the description and each screenshot's caption.
+languages=$(sed -n 's/^set(QUORVEL_LANGUAGES \(.*\))$/\1/p' "$SOURCE/translations/Languages.cmake")
+untranslated=$(python3 -c 'import sys, xml.etree.ElementTree as t
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+root = t.parse(sys.argv[1]).getroot()
+texts = [("summary", root.findall("summary"))]
+for p in root.find("description"):
+    if p.get(lang) is None:
+        texts.append(("the paragraph \"%s...\"" % " ".join(p.text.split())[:30], []))
+    texts[-1][1].append(p)
+texts += [("caption of screenshot %d" % k, s.findall("caption")) for k, s in enumerate(root.iter("screenshot"))]
+for what, elements in texts:
+    missing = set(sys.argv[2].split()) - {e.get(lang) for e in elements}
+    if missing: print(what, "lacks", " ".join(sorted(missing)))' \
+    "$SOURCE/resources/org.quorvel.Quorvel.metainfo.xml" "$languages")
+[[ -z "$untranslated" ]] || fail "the AppStream file: $untranslated"
 # Each screenshot the AppStream file names is one of docs/, published on the site under its
 # name, at the size the file gives.
 shots=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">https://quorvel.org/screenshots/\([^<]*\)</image>.*|\3 \1x\2|p' \
