@@ -633,6 +633,12 @@
         <translation>Quorvel a besoin de JavaScript et de WebAssembly : active JavaScript ou ouvre le jeu dans un autre navigateur.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Cartes éclair de calcul contre la montre</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -905,7 +911,7 @@
         <translation>Quorvel – Résultats</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-15"/>
+        <location filename="../src/form/Controls.cpp" line="-18"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel&#xa0;: mets la souris sur un bouton pour voir à quoi il sert</translation>

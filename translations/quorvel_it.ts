@@ -524,7 +524,13 @@
         <translation>Quorvel ha bisogno di JavaScript e WebAssembly: attiva JavaScript o apri il gioco in un altro browser.</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Cartoncini di aritmetica contro il tempo</translation>
+    </message>
+    <message>
+        <location line="-203"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Scrivi qui un altro NUMERO.</translation>

@@ -633,6 +633,12 @@
         <translation>Quorvel には JavaScript と WebAssembly が必要です。JavaScript を有効にするか、別のブラウザーでゲームを開いてください。</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>時間内に答える算数フラッシュカード</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -905,7 +911,7 @@
         <translation>Quorvel - けっか</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-15"/>
+        <location filename="../src/form/Controls.cpp" line="-18"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel：ボタンにマウスをのせると、なにをするかわかるよ。</translation>

@@ -633,6 +633,12 @@
         <translation>Quorvel을 하려면 JavaScript와 WebAssembly가 필요해요. JavaScript를 켜거나 다른 브라우저에서 게임을 열어 주세요.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>제한 시간 안에 푸는 사칙연산 플래시 카드</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -905,7 +911,7 @@
         <translation>Quorvel - 결과</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-15"/>
+        <location filename="../src/form/Controls.cpp" line="-18"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: 버튼에 마우스를 올리면 무슨 버튼인지 알려 줘요</translation>

@@ -524,7 +524,13 @@
         <translation>Quorvel heeft JavaScript en WebAssembly nodig: zet JavaScript aan of open het spel in een andere browser.</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Rekenen met flitskaarten tegen de klok</translation>
+    </message>
+    <message>
+        <location line="-203"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Typ hier een ander GETAL.</translation>

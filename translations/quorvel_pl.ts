@@ -524,7 +524,13 @@
         <translation>Quorvel potrzebuje JavaScriptu i WebAssembly: włącz JavaScript albo otwórz grę w innej przeglądarce.</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Fiszki matematyczne na czas</translation>
+    </message>
+    <message>
+        <location line="-203"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Tutaj wpisz inną LICZBĘ.</translation>

@@ -524,7 +524,13 @@
         <translation>O Quorvel precisa de JavaScript e WebAssembly: ative o JavaScript ou abra o jogo em outro navegador.</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Cartões de aritmética contra o relógio</translation>
+    </message>
+    <message>
+        <location line="-203"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Digite outro NÚMERO aqui.</translation>

@@ -524,7 +524,13 @@
         <translation>Для Quorvel нужны JavaScript и WebAssembly: включи JavaScript или открой игру в другом браузере.</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Арифметические карточки на время</translation>
+    </message>
+    <message>
+        <location line="-203"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>Напиши здесь своё ЧИСЛО.</translation>

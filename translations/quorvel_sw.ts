@@ -633,6 +633,12 @@
         <translation>Quorvel inahitaji JavaScript na WebAssembly: washa JavaScript, au fungua mchezo kwenye kivinjari kingine.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>Kadi za maswali ya hesabu ukishindana na muda</translation>
+    </message>
+    <message>
         <location filename="../src/game/Messages.h" line="+2"/>
         <source>You have finished.</source>
         <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
@@ -905,7 +911,7 @@
         <translation>Quorvel – Matokeo</translation>
     </message>
     <message>
-        <location filename="../src/form/Controls.cpp" line="-15"/>
+        <location filename="../src/form/Controls.cpp" line="-18"/>
         <source>Quorvel: point at a button to see what it does</source>
         <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
         <translation>Quorvel: elekeza kipanya kwenye kitufe uone kazi yake</translation>

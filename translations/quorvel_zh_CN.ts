@@ -524,7 +524,13 @@
         <translation>Quorvel 需要 JavaScript 和 WebAssembly：请打开 JavaScript，或在其他浏览器中打开游戏。</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>限时算术闪卡游戏</translation>
+    </message>
+    <message>
+        <location line="-203"/>
         <source>Enter another NUMBER here.</source>
         <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
         <translation>在这里输入其他数字。</translation>

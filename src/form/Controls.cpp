@@ -424,6 +424,9 @@ const WindowDescription& windowDescription()
         //: The page, in a browser with its scripts turned off or without WebAssembly: what to do.
         //: Every language's text is shown at once there (the page cannot tell the browser's).
         .needsScripts = TRANSLATABLE("Quorvel", "Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser."),
+        //: The page's description of the game where a browser installs it as an application
+        //: (its web manifest), beside the name Quorvel: a short line, as on a shop's shelf.
+        .description = TRANSLATABLE("Quorvel", "Arithmetic flash cards against the clock"),
     };
     return window;
 }

@@ -134,6 +134,8 @@ struct WindowDescription {
     // what it says where the browser runs no scripts at all.
     Translatable needsServing;
     Translatable needsScripts;
+    // What the page says of the game where a browser installs it as an application.
+    Translatable description;
 };
 const WindowDescription& windowDescription();
 

@@ -187,6 +187,8 @@ std::string formJson(const Translator& translate, const Text& startCaption)
     json.text(translate(window.needsServing));
     json.key("needsScriptsText");
     json.text(translate(window.needsScripts));
+    json.key("descriptionText");
+    json.text(translate(window.description));
     json.close('}');
 
     json.key("screens");

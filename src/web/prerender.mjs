@@ -5,7 +5,8 @@
 // the page's own builder makes from the game's form, with the controls the title screen
 // shows, kept in one template for each language. The page's first script puts the one of
 // the browser's language in the window, so that the title screen is drawn with the page,
-// before the game has loaded; the game then builds the window again and takes over.
+// before the game has loaded; the game then builds the window again and takes over. Beside
+// the page, the web manifest in each language.
 //   node prerender.mjs SITE-FOLDER PAGE-TEMPLATE OUTPUT
 
 import { readFileSync, writeFileSync } from "node:fs";
@@ -39,8 +40,18 @@ async function titleScreen(language, withoutScripts) {
     new Page(root, form);
     const screen = /** @type {any} */ (document).createElement("template");
     withoutScripts.push(`<p lang="${language.replace("_", "-")}" dir="${root.dir || "ltr"}">${escaped(form.window.needsScriptsText)}</p>`);
+    // The web manifest in that language, for a browser that installs the game from the page
+    // in it: the English one is the site's own.
+    const manifest = language === "en" ? "manifest.webmanifest" : `manifest-${language}.webmanifest`;
+    if (language !== "en") {
+        const english = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
+        writeFileSync(join(site, manifest), `${JSON.stringify({
+            ...english, lang: language.replace("_", "-"), dir: root.dir || "ltr", description: form.window.descriptionText,
+        }, null, 2)}\n`);
+    }
     // With it, what the page says in that language where the game cannot start.
     Object.assign(screen.dataset, {
+        manifest,
         language, caption: form.caption, dir: root.dir, style: root.style.cssText,
         width: form.window.width, height: form.window.height,
         title: form.window.applicationTitle, cannotStart: form.window.cannotStartText,

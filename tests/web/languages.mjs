@@ -102,6 +102,15 @@ await runBrowserTest(site, async ({ url, browser }) => {
         await player.expectTitle(caption, 5);
         await player.control(inLanguage(expected, "Start"));
         const tag = wanted.join(",");
+        // A browser that installs the game from the page names and describes it in the page's language.
+        const manifest = await page.evaluate(async () => {
+            const link = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="manifest"]'));
+            return (await fetch(link.href)).json();
+        });
+        const description = inLanguage(expected, "Arithmetic flash cards against the clock");
+        if (manifest.description !== description || manifest.name !== "Quorvel"
+            || (expected && manifest.lang !== expected.replace("_", "-")))
+            fail(`${tag}: the web manifest is ${JSON.stringify(manifest)}, not the game described as '${description}'`);
         if (wanted.length === 1 && expected && expected.replace("_", "-") === wanted[0])
             await everyScreen(player, expected);
         if (player.errors.length)

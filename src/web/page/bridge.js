@@ -22,7 +22,7 @@ import createQuorvel from "./quorvel.mjs";
  * @typedef {{name: string, width: number, height: number, colour: string, font: FontLook,
  *            hint: string, cornerPicture: string, statusLineForeColour: string,
  *            rightToLeft: boolean, focusAtStart: number, applicationTitle: string,
- *            resultsFile: string, endedText: string, cannotStartText: string, needsServingText: string, needsScriptsText: string, digits: string[]}} WindowLook
+ *            resultsFile: string, endedText: string, cannotStartText: string, needsServingText: string, needsScriptsText: string, descriptionText: string, digits: string[]}} WindowLook
  * @typedef {{defaultButton: number|null, cancelButton: number|null}} ScreenLook
  * @typedef {{window: WindowLook, screens: ScreenLook[], controls: Control[], tabOrder: number[],
  *            caption: string}} Form

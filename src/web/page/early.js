@@ -79,6 +79,8 @@ else
     root.inert = true;
     root.replaceChildren(title);
     document.title = screen.dataset.caption ?? document.title;
+    // A browser that installs the game names and describes it in the page's language.
+    document.querySelector('link[rel="manifest"]')?.setAttribute("href", screen.dataset.manifest ?? "manifest.webmanifest");
     /** @type {HTMLElement} */ (document.getElementById("caption")).textContent = document.title;
 
     // The window at the largest size that the screen shows whole, its proportions kept, and
