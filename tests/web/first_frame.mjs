@@ -112,14 +112,17 @@ await runBrowserTest(site, async ({ url, browser }) => {
             .map((element) => /** @type {HTMLElement} */ (element).dataset.control));
         if (redrawn.length)
             fail(`${language}: the game drew again ${redrawn.join(", ")}`);
-        // The script faces the desktop takes for these languages are the page's own.
+        // The script faces the desktop takes for these languages are the page's own: named as
+        // the face names itself (the cut of IPA P Gothic goes by a name of the game's, as its
+        // licence asks), or in Firefox by its file.
         const scriptFace = {
-            hi: "Noto Sans Devanagari UI", bn: "Noto Sans Bengali UI", ar: "Noto Sans Arabic UI",
-            zh_CN: "WenQuanYi Micro Hei", ko: "WenQuanYi Micro Hei", ja: "IPAPGothic",
+            hi: ["Noto Sans Devanagari UI", "NotoSansDevanagariUI"], bn: ["Noto Sans Bengali UI", "NotoSansBengaliUI"],
+            ar: ["Noto Sans Arabic UI", "NotoSansArabicUI"], zh_CN: ["WenQuanYi Micro Hei", "WenQuanYiMicroHei"],
+            ko: ["WenQuanYi Micro Hei", "WenQuanYiMicroHei"], ja: ["Quorvel Japanese", "IPAPGothic"],
         }[language];
         if (scriptFace) {
             const faces = await facesOf(page, '[data-control="Start"]');
-            const named = engine === "firefox" ? scriptFace.replaceAll(" ", "") : scriptFace;
+            const named = scriptFace[engine === "firefox" ? 1 : 0];
             if (!faces.includes(`${named} (the page's)`))
                 fail(`${language}: Start is drawn in ${faces.join(", ")}, not in the page's ${scriptFace}`);
         }
