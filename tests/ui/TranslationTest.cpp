@@ -26,6 +26,10 @@
 #include <QMenu>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTranslator>
@@ -101,7 +105,7 @@ public:
         static const std::map<std::string, Script> scripts = {
             {"zh_CN", {QFontDatabase::SimplifiedChinese, "Chinese characters", "fonts-wqy-microhei"}},
             {"ja", {QFontDatabase::Japanese, "Japanese characters", "fonts-wqy-microhei"}},
-            {"ko", {QFontDatabase::Korean, "Hangul", "fonts-wqy-microhei"}},
+            {"ko", {QFontDatabase::Korean, "Hangul", "fonts-nanum"}},
             {"hi", {QFontDatabase::Devanagari, "Devanagari", "fonts-noto-ui-core"}},
             {"bn", {QFontDatabase::Bengali, "Bengali", "fonts-noto-ui-core"}},
             {"ar", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
@@ -303,6 +307,32 @@ TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
         type(QString::fromStdString(name));
         expectEveryTextFits("3-name");
     }
+}
+
+// A language whose script has faces of its own is drawn in them, where they are installed:
+// the faces its readers know (Korean in Nanum Gothic, not the Chinese face).
+TEST_P(InLanguage, itsScriptIsDrawnInItsOwnFace)
+{
+    static const std::map<std::string, QString> own = {
+        {"ko", QStringLiteral("NanumGothic")}, {"ja", QStringLiteral("IPAPGothic")},
+        {"hi", QStringLiteral("Noto Sans Devanagari UI")}, {"bn", QStringLiteral("Noto Sans Bengali UI")},
+        {"ar", QStringLiteral("Noto Sans Arabic UI")}, {"zh_CN", QStringLiteral("WenQuanYi Micro Hei")},
+    };
+    const auto face = own.find(GetParam());
+    if (face == own.end())
+        GTEST_SKIP() << "drawn in the window's own faces";
+    if (!QFontDatabase::hasFamily(face->second))
+        GTEST_SKIP() << face->second.toStdString() << " is not installed";
+    const QPushButton* start = form->controls().Start;
+    QTextLayout layout(start->text(), start->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList drawnIn;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        drawnIn << run.rawFont().familyName();
+    EXPECT_TRUE(drawnIn.contains(face->second)) << start->text().toStdString() << " is drawn in "
+                                                << drawnIn.join(QStringLiteral(", ")).toStdString();
 }
 
 // A text that asks the player to click a box's button names it as the box shows it, and the

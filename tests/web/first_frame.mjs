@@ -118,7 +118,7 @@ await runBrowserTest(site, async ({ url, browser }) => {
         const scriptFace = {
             hi: ["Noto Sans Devanagari UI", "NotoSansDevanagariUI"], bn: ["Noto Sans Bengali UI", "NotoSansBengaliUI"],
             ar: ["Noto Sans Arabic UI", "NotoSansArabicUI"], zh_CN: ["WenQuanYi Micro Hei", "WenQuanYiMicroHei"],
-            ko: ["WenQuanYi Micro Hei", "WenQuanYiMicroHei"], ja: ["Quorvel Japanese", "IPAPGothic"],
+            ko: ["Quorvel Korean", "NanumGothic"], ja: ["Quorvel Japanese", "IPAPGothic"],
         }[language];
         if (scriptFace) {
             const faces = await facesOf(page, '[data-control="Start"]');
