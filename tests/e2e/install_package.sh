@@ -95,6 +95,14 @@ info=$(dpkg-deb --info "$deb")
 docs=$(dpkg-deb --contents "$deb" | sed -n 's|.* \./usr/share/doc/quorvel/||p' | sort | xargs)
 [[ "$docs" == "NEWS.md README.md changelog.gz copyright" ]] || fail "the package's documentation folder holds: $docs"
 [[ "$info" == *"Depends:"*"libqt6widgets6"* ]] || fail "the package does not depend on Qt"
+# A game on Qt's private API depends on the very Qt it was built with, named once.
+depends=$(sed -n 's/^ Depends: //p' <<<"$info" | tr ',' '\n' | sed 's/^ *//')
+abi=$(grep -c '^qt6-base-abi ' <<<"$depends")
+if grep -q 'QUORVEL_QT_PRIVATE_API:INTERNAL=ON' "$BUILD/CMakeCache.txt"; then
+    [[ "$abi" == 1 ]] || fail "the package names qt6-base-abi $abi times: $depends"
+else
+    [[ "$abi" == 0 ]] || fail "a game without Qt's private API depends on qt6-base-abi: $depends"
+fi
 [[ "$info" == *"Depends:"*"libqt6printsupport6"* ]] || fail "the package does not depend on Qt Print Support"
 recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n libcanberra0 libcanberra-pulse sound-theme-freedesktop \
