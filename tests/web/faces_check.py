@@ -24,8 +24,12 @@ WITHOUT_LICENCE_RECORDS = ("Z003-",)
 
 
 def main():
+    fonts = pathlib.Path(sys.argv[1], "fonts")
+    if not fonts.is_dir():
+        print(f"SKIP: the page is not built ({fonts} is missing): cmake --preset web")
+        sys.exit(77)
     problems = []
-    cuts = sorted(pathlib.Path(sys.argv[1], "fonts").glob("*.woff2"))
+    cuts = sorted(fonts.glob("*.woff2"))
     if not cuts:
         problems.append("no cut faces in the site")
     for cut in cuts:
