@@ -446,17 +446,7 @@ TEST(LongInsertionWithThePlatformsCharacters, leavesTheEntryAsTypingEachCharacte
         "\u11A8", "\u3131", "😀", "\U0001F3FD", "\u200D", "👍🏽", "🇫", "🇷", "🇫🇷", "\u1000", "\u103C", "\u1039",
         "\u0600", "\u064E", "\u05B4", "\b", "নি", "بَ", "שִ", "n\u0303", "\u0E01\u0E33",
     };
-    const InsertionsBothWays both(platform::characterStarts);
-    std::vector<Text> withEnter = others;
-    withEnter.push_back("\r");
-    for (const Text& text : InsertionsBothWays::randomTexts(plain, withEnter, 300, 60, 20270105)) {
-        const auto [inserted, typed] = both.onTheNameScreen(text);
-        ASSERT_EQ(inserted, typed) << text;
-    }
-    for (const Text& text : InsertionsBothWays::randomTexts(plain, others, 300, 30, 20270106)) {
-        const auto [inserted, typed] = both.onTheQuizScreen(text);
-        ASSERT_EQ(inserted, typed) << text;
-    }
+    EXPECT_EQ(InsertionsBothWays(platform::characterStarts).firstDifference(plain, others, 20270105), "");
 }
 
 } // namespace

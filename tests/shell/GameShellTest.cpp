@@ -449,16 +449,7 @@ TEST(LongInsertion, leavesTheEntryAsTypingEachCharacterWould)
         const auto [answer, keyed] = both.onTheQuizScreen(text);
         EXPECT_EQ(answer, keyed) << what;
     }
-    std::vector<Text> withEnter = others;
-    withEnter.push_back("\r");
-    for (const Text& text : InsertionsBothWays::randomTexts(plain, withEnter, 300, 60, 20270103)) {
-        const auto [inserted, typed] = both.onTheNameScreen(text);
-        ASSERT_EQ(inserted, typed) << text;
-    }
-    for (const Text& text : InsertionsBothWays::randomTexts(plain, others, 300, 30, 20270104)) {
-        const auto [inserted, typed] = both.onTheQuizScreen(text);
-        ASSERT_EQ(inserted, typed) << text;
-    }
+    EXPECT_EQ(both.firstDifference(plain, others, 20270103), "");
 }
 
 // What a long insertion costs grows with the entry, not with the insertion: the characters

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,31 @@ public:
             texts.push_back(std::move(text));
         }
         return texts;
+    }
+
+    // Of 300 random texts on the name screen (Enter among the others) and 300 on the quiz
+    // screen, the first that ends differently the two ways, told with both ends; "" where
+    // none does.
+    std::string firstDifference(const std::vector<Text>& plain, std::vector<Text> others, unsigned seed) const
+    {
+        const auto told = [](const Text& text, const std::pair<Entry, Entry>& ends) {
+            std::ostringstream out;
+            out << "'" << text << "' inserted: ";
+            PrintTo(ends.first, &out);
+            out << "; typed: ";
+            PrintTo(ends.second, &out);
+            return out.str();
+        };
+        for (const Text& text : randomTexts(plain, others, 300, 30, seed + 1)) {
+            if (const auto ends = onTheQuizScreen(text); !(ends.first == ends.second))
+                return told(text, ends);
+        }
+        others.push_back("\r");
+        for (const Text& text : randomTexts(plain, others, 300, 60, seed)) {
+            if (const auto ends = onTheNameScreen(text); !(ends.first == ends.second))
+                return told(text, ends);
+        }
+        return "";
     }
 
 private:
