@@ -19,6 +19,8 @@
 #include "support/FormFixture.h"
 #include "ui/Controls.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -75,7 +77,7 @@ public:
     {
         const QString language = QString::fromStdString(GetParam());
         SKIP_WITHOUT_THE_WINDOWS_FACES();
-        if (const auto script = scriptOf(GetParam()); script && QFontDatabase::families(script->system).isEmpty())
+        if (const auto script = scriptOf(GetParam()); script && !anyFaceHas(*script))
             GTEST_SKIP() << "no font with " << script->name << " (the package recommends " << script->package << ")";
         if (language != QLatin1String("en")) {
             const QString drafts = qEnvironmentVariable("QUORVEL_TRANSLATIONS");
@@ -95,10 +97,12 @@ public:
 
     // A language whose script the usual faces lack is measured in a face that has it, as the
     // player sees it; without one the test cannot measure it.
+    // Qt knows no Ethiopic writing system: such a script is looked for by one of its letters.
     struct Script {
         QFontDatabase::WritingSystem system;
         const char* name;
         const char* package;
+        char32_t letter = 0;
     };
     static std::optional<Script> scriptOf(const std::string& language)
     {
@@ -107,12 +111,27 @@ public:
             {"ja", {QFontDatabase::Japanese, "Japanese characters", "fonts-wqy-microhei"}},
             {"ko", {QFontDatabase::Korean, "Hangul", "fonts-nanum"}},
             {"hi", {QFontDatabase::Devanagari, "Devanagari", "fonts-noto-ui-core"}},
+            {"mr", {QFontDatabase::Devanagari, "Devanagari", "fonts-noto-ui-core"}},
             {"bn", {QFontDatabase::Bengali, "Bengali", "fonts-noto-ui-core"}},
             {"ar", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
+            {"fa", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
+            {"ur", {QFontDatabase::Arabic, "Arabic", "fonts-noto-core"}},
             {"he", {QFontDatabase::Hebrew, "Hebrew", "fonts-freefont-ttf"}},
+            {"th", {QFontDatabase::Thai, "Thai", "fonts-noto-ui-core"}},
+            {"ta", {QFontDatabase::Tamil, "Tamil", "fonts-noto-ui-core"}},
+            {"am", {QFontDatabase::Any, "Ethiopic", "fonts-noto-core", U'\u12A0'}},
         };
         const auto found = scripts.find(language);
         return found == scripts.end() ? std::nullopt : std::optional<Script>(found->second);
+    }
+    static bool anyFaceHas(const Script& script)
+    {
+        if (!script.letter)
+            return !QFontDatabase::families(script.system).isEmpty();
+        const QStringList families = QFontDatabase::families();
+        return std::any_of(families.begin(), families.end(), [&](const QString& family) {
+            return QFontMetrics(QFont(family)).inFontUcs4(script.letter);
+        });
     }
 
     // Where a control is in reading order: mirrored back in a window written right to left,
@@ -317,6 +336,9 @@ TEST_P(InLanguage, itsScriptIsDrawnInItsOwnFace)
         {"ko", QStringLiteral("NanumGothic")}, {"ja", QStringLiteral("IPAPGothic")},
         {"hi", QStringLiteral("Noto Sans Devanagari UI")}, {"bn", QStringLiteral("Noto Sans Bengali UI")},
         {"ar", QStringLiteral("Noto Sans Arabic UI")}, {"zh_CN", QStringLiteral("WenQuanYi Micro Hei")},
+        {"mr", QStringLiteral("Noto Sans Devanagari UI")}, {"fa", QStringLiteral("Noto Sans Arabic UI")},
+        {"ur", QStringLiteral("Noto Nastaliq Urdu")}, {"th", QStringLiteral("Noto Sans Thai UI")},
+        {"ta", QStringLiteral("Noto Sans Tamil UI")}, {"am", QStringLiteral("Noto Sans Ethiopic")},
     };
     const auto face = own.find(GetParam());
     if (face == own.end())
@@ -364,7 +386,8 @@ TEST_P(InLanguage, textsNameTheBoxButtonAsTheBoxShowsIt)
 
 // The number field's menu, Qt's own texts, is in the language too: Qt's translation where
 // Qt has the language, the game's own where it does not (Hindi, Bengali, Indonesian, Swahili,
-// Vietnamese); the menu the window makes shows it.
+// Vietnamese and others); the menu the window makes shows it. A new language's draft brings
+// its own (qt_xx.qm beside quorvel_xx.qm).
 TEST_P(InLanguage, theNumberFieldsMenuIsInTheLanguage)
 {
     if (GetParam() == "en")
@@ -373,7 +396,10 @@ TEST_P(InLanguage, theNumberFieldsMenuIsInTheLanguage)
     const bool gameCarriesThem = QFile::exists(QStringLiteral(":/quorvel/qt/qt_%1.qm").arg(language));
     const bool qtHasThem = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                          QStringLiteral("/qtbase_%1.qm").arg(language));
-    if (!gameCarriesThem && !qtHasThem) {
+    const QString drafts = qEnvironmentVariable("QUORVEL_TRANSLATIONS");
+    const QString draft = drafts + QStringLiteral("/qt_%1.qm").arg(language);
+    const bool draftCarriesThem = !drafts.isEmpty() && QFile::exists(draft);
+    if (!gameCarriesThem && !qtHasThem && !draftCarriesThem) {
         const bool qtTranslationsInstalled =
             !QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral("qtbase_*.qm")).entryList().isEmpty();
         if (!qtTranslationsInstalled)
@@ -381,7 +407,7 @@ TEST_P(InLanguage, theNumberFieldsMenuIsInTheLanguage)
         FAIL() << "neither Qt nor the game translates Qt's texts in " << GetParam();
     }
     QTranslator qt;
-    ASSERT_TRUE(platform::loadQtTexts(qt, QLocale(language)));
+    ASSERT_TRUE(gameCarriesThem || qtHasThem ? platform::loadQtTexts(qt, QLocale(language)) : qt.load(draft));
     QCoreApplication::installTranslator(&qt);
     const std::unique_ptr<QMenu> menu(form->controls().ONum->createStandardContextMenu());
     QCoreApplication::removeTranslator(&qt);
