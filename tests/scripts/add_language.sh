@@ -6,9 +6,9 @@
 # copy of the sources: the new language's file is filled with every text, survives the next
 # build with its translations, compiles to a table that holds them, and the fit test finds
 # the draft.
-#   add_language.sh SOURCE-FOLDER FIT-TEST-PROGRAM LRELEASE LCONVERT
+#   add_language.sh SOURCE-FOLDER FIT-TEST-PROGRAM LRELEASE LCONVERT GENERATOR
 set -uo pipefail
-SOURCE=$1 TESTS=$2 LRELEASE=$3 LCONVERT=$4
+SOURCE=$1 TESTS=$2 LRELEASE=$3 LCONVERT=$4 GENERATOR=$5
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "SKIP: $*"; exit 77; }
 command -v cmake >/dev/null || skip "not installed: cmake"
@@ -43,7 +43,9 @@ expected=$(count "$SOURCE/translations/quorvel_de.ts" | cut -d' ' -f1)
 # Step 1: the language in the list, its file made by update_translations.
 sed -i "s/^set(QUORVEL_LANGUAGES \(.*\))$/set(QUORVEL_LANGUAGES \1 $xx)/" translations/Languages.cmake
 grep -q " $xx)$" translations/Languages.cmake || fail "could not add $xx to translations/Languages.cmake"
-cmake --preset default >"$work/configure.log" 2>&1 || { tail -20 "$work/configure.log"; fail "configure failed"; }
+# A plain configure with the build's own generator: what a contributor's build/default is,
+# whether made by the presets or by hand.
+cmake -S . -B build/default -G "$GENERATOR" >"$work/configure.log" 2>&1 || { tail -20 "$work/configure.log"; fail "configure failed"; }
 cmake --build build/default --target update_translations >"$work/update.log" 2>&1 ||
     { tail -20 "$work/update.log"; fail "update_translations failed"; }
 ts=translations/quorvel_$xx.ts
