@@ -12,6 +12,7 @@
 #include "form/Presentation.h"
 #include "platform/Translation.h"
 
+#include <QStyle>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -101,9 +102,11 @@ TMemo* makeMemo(QWidget* form, const ControlDescription& control)
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Written right to left, each line of the help is a right-to-left paragraph.
+    // Written right to left, each line of the help is a right-to-left paragraph, and starts at
+    // the right edge: the plain-text field takes its alignment as it is, never mirrored.
     QTextOption paragraphs = memo->document()->defaultTextOption();
     paragraphs.setTextDirection(form->layoutDirection());
+    paragraphs.setAlignment(QStyle::visualAlignment(form->layoutDirection(), Qt::AlignLeft));
     memo->document()->setDefaultTextOption(paragraphs);
     memo->setPlainText(QString::fromStdString(startTextOf(control, platform::translateText)));
     memo->moveCursor(QTextCursor::Start);

@@ -56,6 +56,11 @@ async function everyScreen(player, language) {
         await player.keys("Tab", "Space", "Enter");
     }
     await waitFor("the box before the first question", () => player.boxText(), 5);
+    // The texts outside the window read in the language's direction too.
+    const direction = inLanguage(language, "LTR", "writing direction") === "RTL" ? "rtl" : "ltr";
+    const boxDirection = await page.$eval("#box", (box) => getComputedStyle(box).direction);
+    if (boxDirection !== direction)
+        fail(`${language}: the box is laid out ${boxDirection}, not ${direction}`);
     await player.keys("Enter");
     // The question's number in the digits the language shows.
     const one = [...inLanguage(language, "0123456789", "digits")][1] ?? "1";
@@ -79,6 +84,9 @@ async function everyScreen(player, language) {
     const lastWords = inLanguage(language, "Quorvel has ended. Reload the page to play again.");
     if (ended !== lastWords)
         fail(`${language}: the page's last words are '${ended}', not '${lastWords}'`);
+    const endedDirection = await page.$eval("#ended", (words) => getComputedStyle(words).direction);
+    if (endedDirection !== direction)
+        fail(`${language}: the page's last words are laid out ${endedDirection}, not ${direction}`);
 }
 
 /** @type {Array<[string[], string|null]>} the browser's languages, and the game's choice */

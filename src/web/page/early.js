@@ -122,6 +122,7 @@ else
         note.id = "needs-serving";
         note.setAttribute("role", "alert");
         note.textContent = screen.dataset.needsServing ?? "";
+        note.dir = root.dir;
         document.body.append(note);
     }
     window.addEventListener("resize", fit);

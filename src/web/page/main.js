@@ -20,6 +20,11 @@ const entry = /** @type {HTMLInputElement} */ (document.getElementById("entry"))
 
 /** The application's title, the error box's caption, as the page was written with it. */
 const applicationTitle = document.documentElement.dataset.title ?? "";
+/**
+ * The direction of the language the page speaks, which the window carries (early.js sets it
+ * with the title screen): the texts outside the window (the box, the last words) take it too.
+ */
+const languageDirection = () => document.getElementById("window")?.dir || "ltr";
 /** Whether the game has started; before, a failure is one of starting. */
 let started = false;
 
@@ -41,6 +46,7 @@ function pageFailed(/** @type {unknown} */ error) {
         const { cannotStart, needsScripts } = document.documentElement.dataset;
         text.textContent = (typeof WebAssembly === "undefined" ? needsScripts : cannotStart) ?? said;
     }
+    dialog.dir = languageDirection();
     if (!dialog.open)
         dialog.showModal();
 }
@@ -165,6 +171,7 @@ async function main() {
             {
                 const last = /** @type {HTMLElement} */ (document.getElementById("ended"));
                 last.textContent = form.window.endedText;
+                last.dir = languageDirection();
                 last.hidden = false;
             }
             break;
@@ -263,6 +270,7 @@ async function main() {
         /** @type {HTMLElement} */ (dialog.querySelector("p")).textContent = text;
         const ok = /** @type {HTMLButtonElement} */ (dialog.querySelector("button"));
         ok.textContent = button;
+        dialog.dir = languageDirection();
         boxOpen = true;
         dialog.showModal();
         ok.focus();
