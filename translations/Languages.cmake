@@ -3,4 +3,4 @@
 
 # The languages the game speaks besides English, each with its translations/quorvel_xx.ts:
 # the desktop window, the page and the tests all take them from here.
-set(QUORVEL_LANGUAGES de fr es it pt_BR nl pl ru zh_CN ar he hi bn ja ko tr uk id vi sw)
+set(QUORVEL_LANGUAGES de fr es it pt_BR nl pl ru zh_CN ar he hi bn ja ko tr uk id vi sw fa ur th ta mr el cs ro am)

@@ -29,6 +29,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QImage>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTextLayout>
@@ -115,11 +119,11 @@ public:
             {"bn", {QFontDatabase::Bengali, "Bengali", "fonts-noto-ui-core"}},
             {"ar", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
             {"fa", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
-            {"ur", {QFontDatabase::Arabic, "Arabic", "fonts-noto-core"}},
+            {"ur", {QFontDatabase::Arabic, "Arabic", "fonts-noto-ui-core"}},
             {"he", {QFontDatabase::Hebrew, "Hebrew", "fonts-freefont-ttf"}},
             {"th", {QFontDatabase::Thai, "Thai", "fonts-noto-ui-core"}},
             {"ta", {QFontDatabase::Tamil, "Tamil", "fonts-noto-ui-core"}},
-            {"am", {QFontDatabase::Any, "Ethiopic", "fonts-noto-core", U'\u12A0'}},
+            {"am", {QFontDatabase::Any, "Ethiopic", "fonts-sil-abyssinica", U'\u12A0'}},
         };
         const auto found = scripts.find(language);
         return found == scripts.end() ? std::nullopt : std::optional<Script>(found->second);
@@ -328,6 +332,46 @@ TEST_P(InLanguage, theNameScreenShowsItsTextsWhole)
     }
 }
 
+// The help's lines start where the language's writing starts: at the right edge of the field
+// in a language written right to left, at the left edge otherwise. Its shortest line shows it.
+TEST_P(InLanguage, theHelpsLinesStartAtTheSideItsWritingStartsFrom)
+{
+    click(form->controls().HlpBtn);
+    QPlainTextEdit* memo = form->controls().Memo1;
+    QApplication::processEvents();
+    const QImage drawn = memo->viewport()->grab().toImage();
+    const QRgb base = memo->palette().color(QPalette::Base).rgb();
+    // From the leftmost to the rightmost pixel drawn on a line of the field.
+    const auto extentOf = [&](const QTextBlock& block) {
+        const QRect line = memo->cursorRect(QTextCursor(block));
+        int left = drawn.width(), right = -1;
+        for (int y = std::max(line.top(), 0); y <= std::min(line.bottom(), drawn.height() - 1); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixel(x, y) != base) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{left, right};
+    };
+    std::pair shortest{0, drawn.width()};
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty() || block.layout()->lineCount() != 1 ||
+            memo->cursorRect(QTextCursor(block)).bottom() >= drawn.height())
+            continue;
+        const auto extent = extentOf(block);
+        if (extent.second >= 0 && extent.second - extent.first < shortest.second - shortest.first)
+            shortest = extent;
+    }
+    const auto [left, right] = shortest;
+    ASSERT_LT(right - left, drawn.width() * 3 / 4) << "every line fills the field: no side to tell";
+    if (form->isRightToLeft())
+        EXPECT_GT(left, drawn.width() - right) << "a line starts at the left edge: " << left << ".." << right;
+    else
+        EXPECT_LT(left, drawn.width() - right) << "a line starts at the right edge: " << left << ".." << right;
+}
+
 // A language whose script has faces of its own is drawn in them, where they are installed:
 // the faces its readers know (Korean in Nanum Gothic, not the Chinese face).
 TEST_P(InLanguage, itsScriptIsDrawnInItsOwnFace)
@@ -337,8 +381,8 @@ TEST_P(InLanguage, itsScriptIsDrawnInItsOwnFace)
         {"hi", QStringLiteral("Noto Sans Devanagari UI")}, {"bn", QStringLiteral("Noto Sans Bengali UI")},
         {"ar", QStringLiteral("Noto Sans Arabic UI")}, {"zh_CN", QStringLiteral("WenQuanYi Micro Hei")},
         {"mr", QStringLiteral("Noto Sans Devanagari UI")}, {"fa", QStringLiteral("Noto Sans Arabic UI")},
-        {"ur", QStringLiteral("Noto Nastaliq Urdu")}, {"th", QStringLiteral("Noto Sans Thai UI")},
-        {"ta", QStringLiteral("Noto Sans Tamil UI")}, {"am", QStringLiteral("Noto Sans Ethiopic")},
+        {"ur", QStringLiteral("Noto Naskh Arabic UI")}, {"th", QStringLiteral("Noto Sans Thai UI")},
+        {"ta", QStringLiteral("Noto Sans Tamil UI")}, {"am", QStringLiteral("Abyssinica SIL")},
     };
     const auto face = own.find(GetParam());
     if (face == own.end())

@@ -4,7 +4,7 @@
 
 """The faces the page ships keep their licences' terms: each cut keeps its copyright and its
 licence records, and no cut goes by a name its licence reserves for the original (the Reserved
-Font Names "Liberation" and "Nanum" of the SIL Open Font License, the IPA Font License's names).
+Font Names "Liberation", "Nanum", "Abyssinica" and "SIL" of the SIL Open Font License, the IPA Font License's names).
 
   faces_check.py SITE-FOLDER
 """
@@ -17,7 +17,7 @@ except ImportError:
     print("SKIP: fontTools (python3-fonttools) is not installed")
     sys.exit(77)
 
-RESERVED = ("Liberation", "IPA", "Nanum")
+RESERVED = ("Liberation", "IPA", "Nanum", "Abyssinica", "SIL")
 NAMING = (1, 3, 4, 6, 16, 21)
 # URW's faces carry their licence in the package's copyright file, not in the face.
 WITHOUT_LICENCE_RECORDS = ("Z003-",)

@@ -1,0 +1,1027 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ta" sourcelanguage="en">
+<context>
+    <name>Quorvel</name>
+    <message>
+        <location filename="../src/components/Alarm.cpp" line="+13"/>
+        <source>Invalid value entered for Hour</source>
+        <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
+        <translation>மணிக்கு உள்ளிட்ட மதிப்பு தவறானது</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value entered for Minute</source>
+        <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
+        <translation>நிமிடத்துக்கு உள்ளிட்ட மதிப்பு தவறானது</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value entered for Second</source>
+        <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
+        <translation>வினாடிக்கு உள்ளிட்ட மதிப்பு தவறானது</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>LTR</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/form/Controls.cpp" line="+51"/>
+        <location line="+2"/>
+        <source>Quorvel picture</source>
+        <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
+        <translation>Quorvel படம்</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorvel</source>
+        <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version 3.1</source>
+        <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
+        <translation>பதிப்பு 3.1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
+        <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
+        <translation>“Ombrel” தரும் இன்னொரு கல்வி அஞ்சலட்டை மென்பொருள்.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please Type Your Name:</source>
+        <extracomment>Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.</extracomment>
+        <translation>உன் பெயரை எழுது:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Press [ENTER] when you are finished typing your name.</source>
+        <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
+        <translation>பெயரை எழுதி முடித்ததும் [ENTER] விசையை அழுத்து.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select the subjects for this session:</source>
+        <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>கணக்கு வகைகளைத் தேர்ந்தெடு:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What numbers should we study?</source>
+        <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>எந்த எண்களில் பயிற்சி செய்வோம்?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time Limit for each answer:</source>
+        <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>ஒவ்வொரு விடைக்கும் எவ்வளவு நேரம்?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Thanks for playing Quorvel!</source>
+        <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
+        <translation>விளையாடிய உனக்கு நன்றி!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start</source>
+        <extracomment>Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>போ!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to START</source>
+        <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
+        <translation>விளையாட்டைத் தொடங்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help</source>
+        <comment>title screen button</comment>
+        <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
+        <translation>உதவி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here for HELP.</source>
+        <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
+        <translation>உதவி பெற இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>title screen: ends the program</comment>
+        <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>மூடு</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to EXIT</source>
+        <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
+        <translation>Quorvel விளையாட்டை மூட இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help</source>
+        <comment>the instructions&apos; field</comment>
+        <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
+        <translation>வழிமுறைகள்</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>help screen: back to the title screen</comment>
+        <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>திரும்பு</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Addition ( + )</source>
+        <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
+        <translation>கூட்டல் (+)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose addition.</source>
+        <extracomment>Status line over the Addition check box.</extracomment>
+        <translation>கூட்டல் கணக்குகளைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Subtraction ( - )</source>
+        <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
+        <translation>கழித்தல் (−)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose subtraction.</source>
+        <extracomment>Status line over the Subtraction check box.</extracomment>
+        <translation>கழித்தல் கணக்குகளைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Multiplication ( x )</source>
+        <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
+        <translation>பெருக்கல் (×)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose multiplication.</source>
+        <extracomment>Status line over the Multiplication check box.</extracomment>
+        <translation>பெருக்கல் கணக்குகளைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Division ( ÷ )</source>
+        <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
+        <translation>வகுத்தல் (÷)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose division.</source>
+        <extracomment>Status line over the Division check box.</extracomment>
+        <translation>வகுத்தல் கணக்குகளைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>subjects screen</comment>
+        <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to enter your SUBJECT(S).</source>
+        <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
+        <translation>தேர்ந்தெடுத்த கணக்கு வகைகளை உறுதிசெய்ய இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Numbers 0 - 5 </source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
+        <translation>எண்கள் 0 – 5 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 5.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
+        <translation>0 முதல் 5 வரையிலான எண்களைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 10</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
+        <translation>எண்கள் 0 – 10</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 10.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
+        <translation>0 முதல் 10 வரையிலான எண்களைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 12</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
+        <translation>எண்கள் 0 – 12</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 12.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
+        <translation>0 முதல் 12 வரையிலான எண்களைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 15</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
+        <translation>எண்கள் 0 – 15</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 15.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
+        <translation>0 முதல் 15 வரையிலான எண்களைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 20</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
+        <translation>எண்கள் 0 – 20</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 20.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
+        <translation>0 முதல் 20 வரையிலான எண்களைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other : </source>
+        <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
+        <translation>வேறு: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose your own number.</source>
+        <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
+        <translation>நீயே ஓர் எண்ணைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter another NUMBER here.</source>
+        <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
+        <translation>நீ விரும்பும் எண்ணை இங்கு எழுது.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other number</source>
+        <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
+        <translation>வேறு எண்</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>range screen</comment>
+        <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to enter your choice.</source>
+        <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
+        <translation>நீ தேர்ந்தெடுத்ததை உறுதிசெய்ய இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>5 seconds</source>
+        <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
+        <translation>5 வினாடி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 5 seconds.</source>
+        <extracomment>Status line over the 5 seconds check box.</extracomment>
+        <translation>5 வினாடியைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>10 seconds</source>
+        <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>10 வினாடி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 10 seconds.</source>
+        <extracomment>Status line over the 10 seconds check box.</extracomment>
+        <translation>10 வினாடியைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>15 seconds</source>
+        <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>15 வினாடி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 15 seconds.</source>
+        <extracomment>Status line over the 15 seconds check box.</extracomment>
+        <translation>15 வினாடியைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>30 seconds</source>
+        <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>30 வினாடி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 30 seconds.</source>
+        <extracomment>Status line over the 30 seconds check box.</extracomment>
+        <translation>30 வினாடியைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>45 seconds</source>
+        <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>45 வினாடி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 45 seconds.</source>
+        <extracomment>Status line over the 45 seconds check box.</extracomment>
+        <translation>45 வினாடியைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>60 seconds</source>
+        <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>60 வினாடி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 60 seconds.</source>
+        <extracomment>Status line over the 60 seconds check box.</extracomment>
+        <translation>60 வினாடியைத் தேர்ந்தெடுக்க இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>time screen</comment>
+        <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to enter your TIME LIMIT.</source>
+        <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
+        <translation>நேர வரம்பை உறுதிசெய்ய இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Click Here To Send Your Answer</source>
+        <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
+        <translation>உன் விடையை அனுப்ப இங்குச் சொடுக்கு</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends the answer; Enter presses it.</source>
+        <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
+        <translation>விடையை அனுப்பும்; Enter விசையை அழுத்தினாலும் அனுப்பும்.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
+        <translation>நிறுத்து</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to EXIT.</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
+        <translation>விளையாட்டை இப்போதே நிறுத்த இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print</source>
+        <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>அச்சு</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to PRINT your results.</source>
+        <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
+        <translation>உன் முடிவுகளை அச்சிட இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to EXIT.</source>
+        <comment>results screen: leaves the results</comment>
+        <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
+        <translation>முடிவுகளை மூட இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>closing screen</comment>
+        <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>சரி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to close Quorvel.</source>
+        <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
+        <translation>Quorvel விளையாட்டை மூட இங்குச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Quorvel: point at a button to see what it does</source>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
+        <translation>Quorvel: பொத்தானின் பயனை அறிய அதன் மேல் சுட்டியை வை</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quorvel has ended. Reload the page to play again.</source>
+        <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
+        <translation>Quorvel முடிந்தது. மறுபடியும் விளையாட, பக்கத்தை மீண்டும் ஏற்று.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel விளையாட்டைத் தொடங்க முடியவில்லை. மறுபடியும் முயல, பக்கத்தை மீண்டும் ஏற்று.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvel runs in a browser only from a web server. In the game&apos;s folder, run: python3 -m http.server, then open http://localhost:8000/</source>
+        <extracomment>The page, opened from a folder on the computer (a file:// address), where the browser does not run the game: how to serve the folder. Keep the command and the address as they are.</extracomment>
+        <translation>உலாவியில் Quorvel ஒரு வலைச் சேவையகத்திலிருந்து மட்டுமே இயங்கும். விளையாட்டின் கோப்புறையில் இதை இயக்கு: python3 -m http.server, பிறகு இதைத் திற: http://localhost:8000/</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel இயங்க JavaScript, WebAssembly இரண்டும் தேவை: JavaScript வசதியை இயக்கு, அல்லது விளையாட்டை வேறு உலாவியில் திற.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>கடிகாரத்துடன் போட்டியிடும் கணக்கு அட்டைகள்</translation>
+    </message>
+    <message>
+        <location filename="../src/form/HelpText.cpp" line="+15"/>
+        <source>Quorvel (version 3.1)  - October 15, 1997</source>
+        <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
+        <translation>Quorvel (பதிப்பு 3.1) – 15 அக்டோபர் 1997</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-----------------------------------------------------------------------------------------</source>
+        <extracomment>Help screen, line 2 of the instructions (room: see line 1). A rule under the heading: keep it as it is, or as long as the heading.</extracomment>
+        <translation>-----------------------------------------------------------------------------------------</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - </source>
+        <extracomment>Help screen, line 3 of the instructions (room: see line 1). &quot;Window95&quot; is the system the game was first written for; keep it.</extracomment>
+        <translation>Quorvel என்பது Window95 கணினிக்கான ஒரு கணக்கு அட்டை விளையாட்டு. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
+        <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
+        <translation>இது 4 முதல் 100 வயது வரையிலான அனைவருக்குமானது. இதை நீயே எளிதாகப் புரிந்துகொள்ளலாம்; இருந்தாலும், </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beginning a session of Quorvel.</source>
+        <extracomment>Help screen, line 5 of the instructions (room: see line 1).</extracomment>
+        <translation>Quorvel விளையாட்டை எப்படித் தொடங்குவது என்று இங்கே விளக்குகிறேன்.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
+        <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>Quorvel திறந்ததும் உனக்கு மூன்று பொத்தான்கள் தெரியும்: [போ!], [உதவி], [மூடு]. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
+        <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[போ!] பொத்தானைச் சொடுக்கினால் விளையாட்டு தொடங்கும். [உதவி] பொத்தானைச் சொடுக்கினால் இந்தத் திரை திறக்கும். [மூடு] பொத்தானைச் சொடுக்கினால் </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program.</source>
+        <extracomment>Help screen, line 9 of the instructions (room: see line 1).</extracomment>
+        <translation>Quorvel மூடிவிடும்.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
+        <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[போ!] பொத்தானைச் சொடுக்கியதும், Quorvel உன் பெயரை எழுதச் சொல்லும். பெயரை எழுதி முடித்ததும், </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>your name, press the [ENTER] key on your keyboard.</source>
+        <extracomment>Help screen, line 12 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>விசைப்பலகையில் உள்ள [ENTER] விசையை அழுத்து.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
+        <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
+        <translation>பெயரை எழுதிய பிறகு, இந்த முறை நீ பயிற்சி செய்ய விரும்பும் </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>கணக்கு வகைகளைத் தேர்ந்தெடு. தேர்ந்தெடுத்து முடித்ததும் [சரி] பொத்தானைச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
+        <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
+        <translation>கணக்கு வகைகளைத் தேர்ந்தெடுத்த பிறகு, இந்த முறை நீ பயிற்சி செய்ய விரும்பும் </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>எண்களைத் தேர்ந்தெடு. தேர்ந்தெடுத்து முடித்ததும் [சரி] பொத்தானைச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
+        <extracomment>Help screen, line 20 of the instructions (room: see line 1).</extracomment>
+        <translation>எண்களைத் தேர்ந்தெடுத்த பிறகு, ஒவ்வொரு விடைக்குமான நேர வரம்பைத் தேர்ந்தெடு. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>தேர்ந்தெடுத்து முடித்ததும் [சரி] பொத்தானைச் சொடுக்கு.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
+        <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>அப்போது, விளையாட்டு தொடங்கப் போகிறது என்று ஒரு செய்தி வரும். [சரி] பொத்தானைச் சொடுக்கியதும் விளையாட்டு </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>begins!</source>
+        <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
+        <translation>தொடங்கிவிடும்!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When a &quot;flash card&quot; is displayed on the screen, simply type your answer and hit the [ENTER] </source>
+        <extracomment>Help screen, line 26 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>திரையில் ஒரு “கணக்கு அட்டை” தோன்றியதும், உன் விடையை எழுதி [ENTER] </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
+        <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
+        <translation>விசையை அழுத்து. விடை சரியாக இருந்தால் “சரி” என்ற ஒலி கேட்கும். விடை </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
+        <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
+        <translation>தவறாக இருந்தால் “தவறு” என்ற ஒலி கேட்கும். நீ விளையாடும்போதே Quorvel உன் </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
+        <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
+        <translation>புள்ளிகளைக் கணக்கிட்டு வரும். ஒரு கேள்விக்கான நேரம் முடிந்துவிட்டால், “தவறு” என்ற ஒலி கேட்கும்; </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>program will move on to the next question.</source>
+        <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
+        <translation>பிறகு அடுத்த கேள்வி வரும்.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
+        <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>விளையாட்டின் நடுவில் எப்போது வேண்டுமானாலும் [நிறுத்து] பொத்தானைச் சொடுக்கி நிறுத்தலாம். நீ நிறுத்தவில்லை என்றால், </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel will automatically exit after 100 questions.</source>
+        <extracomment>Help screen, line 33 of the instructions (room: see line 1).</extracomment>
+        <translation>100 கேள்விகளுக்குப் பிறகு Quorvel தானாகவே நின்றுவிடும்.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
+        <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[நிறுத்து] பொத்தானைச் சொடுக்கியதும் அல்லது 100 கேள்விகள் முடிந்ததும் உன் முடிவுகள் தெரியும். பிறகு </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
+        <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[அச்சு] அல்லது [சரி] பொத்தானைச் சொடுக்கலாம். [சரி] பொத்தானைச் சொடுக்கினால் இறுதித் திரை வரும்; அங்கே </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[OKAY] again will close the program.</source>
+        <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>மீண்டும் [சரி] பொத்தானைச் சொடுக்கினால் Quorvel மூடிவிடும்.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [PRINT] the program will print out every question you answered along with your </source>
+        <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[அச்சு] பொத்தானைச் சொடுக்கினால், நீ விடையளித்த எல்லாக் கேள்விகளும் உன் </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name and grade information.  The printout will also show which questions were answered </source>
+        <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
+        <translation>பெயர், தரம் ஆகியவற்றுடன் அச்சாகும். </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incorrectly.</source>
+        <extracomment>Help screen, line 41 of the instructions (room: see line 1).</extracomment>
+        <translation>எந்தெந்தக் கேள்விகளுக்குத் தவறான விடை அளித்தாய் என்பதும் அச்சிட்ட தாளில் தெரியும்.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
+        <extracomment>Help screen, line 43 of the instructions (room: see line 1).</extracomment>
+        <translation>இதை உருவாக்கியபோது நான் மகிழ்ந்ததைப் போலவே, நீயும் Quorvel விளையாடி மகிழ்வாய் என்று நம்புகிறேன்!</translation>
+    </message>
+    <message>
+        <location filename="../src/form/Screens.cpp" line="+16"/>
+        <source>Quorvel - Results</source>
+        <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
+        <translation>Quorvel – முடிவுகள்</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Velquist Presents:</source>
+        <extracomment>Window caption of the title screen.</extracomment>
+        <translation>Velquist வழங்கும்:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Help</source>
+        <extracomment>Window caption of the help screen.</extracomment>
+        <translation>Quorvel – உதவி</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Your Name</source>
+        <extracomment>Window caption of the name screen.</extracomment>
+        <translation>Quorvel – உன் பெயர்</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Subjects</source>
+        <extracomment>Window caption of the subjects screen.</extracomment>
+        <translation>Quorvel – கணக்கு வகைகள்</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Number Range</source>
+        <extracomment>Window caption of the range screen.</extracomment>
+        <translation>Quorvel – எண் வரம்பு</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Time Limit</source>
+        <extracomment>Window caption of the time screen.</extracomment>
+        <translation>Quorvel – நேர வரம்பு</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Question #</source>
+        <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
+        <translation>Quorvel – கேள்வி </translation>
+    </message>
+    <message>
+        <location filename="../src/game/Messages.h" line="+13"/>
+        <source>You MUST select at least one SUBJECT to begin Quorvel</source>
+        <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
+        <translation>Quorvel விளையாட்டைத் தொடங்க, குறைந்தது ஒரு கணக்கு வகையையாவது கட்டாயம் தேர்ந்தெடுக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter NUMBERS to begin Quorvel</source>
+        <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
+        <translation>Quorvel விளையாட்டைத் தொடங்க, 0 முதல் 99 வரையிலான ஓர் எண்ணைக் கட்டாயம் எழுத வேண்டும்</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST select a set of NUMBERS to begin Quorvel</source>
+        <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
+        <translation>Quorvel விளையாட்டைத் தொடங்க, ஓர் எண் வரம்பைக் கட்டாயம் தேர்ந்தெடுக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter a NUMBER to begin Quorvel</source>
+        <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
+        <translation>Quorvel விளையாட்டைத் தொடங்க, ஓர் எண்ணைக் கட்டாயம் எழுத வேண்டும்</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
+        <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
+        <translation>Quorvel விளையாட்டைத் தொடங்க, ஒரு நேர வரம்பைக் கட்டாயம் தேர்ந்தெடுக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click OKAY when you are ready to begin!</source>
+        <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
+        <translation>தொடங்கத் தயாரானதும் “சரி” பொத்தானைச் சொடுக்கு!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have finished.</source>
+        <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
+        <translation>நீ எல்லாக் கேள்விகளையும் முடித்துவிட்டாய்.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>%1 %2 %3 =</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
+        <translation>‘%1’ என்பது முழு எண் அல்ல</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
+        <source>Score: %1%</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
+        <translation>புள்ளி: %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at 13 px bold, up to the number of wrong answers.</extracomment>
+        <translation>சரி: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to the Exit button.</extracomment>
+        <translation>தவறு: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the letter grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; before the first answer) at the bottom right. Room: 84 px at 13 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>தரம்: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score  : %1%</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
+        <translation>புள்ளி: %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to the number of wrong answers.</extracomment>
+        <translation>சரி: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>தவறு: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; when nothing was answered). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>தரம்: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Printer.cpp" line="+32"/>
+        <source>There is no default printer currently selected</source>
+        <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
+        <translation>இப்போது இயல்பு அச்சுப்பொறி எதுவும் தேர்ந்தெடுக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer selected is not valid</source>
+        <extracomment>Error box when the default printer cannot be opened.</extracomment>
+        <translation>தேர்ந்தெடுத்த அச்சுப்பொறியைப் பயன்படுத்த முடியவில்லை</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing in progress</source>
+        <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
+        <translation>முந்தைய அச்சிடுதல் இன்னும் நடந்துகொண்டிருக்கிறது</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report could not be printed</source>
+        <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
+        <translation>முடிவுகளை அச்சிட முடியவில்லை</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
+        <source>Unable to write to %1</source>
+        <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
+        <translation>%1 கோப்பில் எழுத முடியவில்லை</translation>
+    </message>
+    <message>
+        <location filename="../src/results/GradeMessages.cpp" line="+23"/>
+        <source>Try again, %1. I know you can do better!</source>
+        <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
+        <translation>%1, மீண்டும் முயல். நீ முன்னேறுவாய்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! Try again!</source>
+        <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, பயிற்சி நேரம்! மீண்டும் முயல்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! You can do better!</source>
+        <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, பயிற்சி நேரம்! நீ முன்னேறுவாய்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! You can do it!</source>
+        <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, பயிற்சி நேரம்! உன்னால் முடியும்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You can do better, %1. I know you can!</source>
+        <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, நீ இன்னும் முன்னேறுவாய். நிச்சயம்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did average, %1. You can do better!</source>
+        <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, முடிவு சராசரி. நீ முன்னேறுவாய்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did okay, %1. Try again!</source>
+        <extracomment>Results screen, grade C+ (77 to 79 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. A little more praise than C.</extracomment>
+        <translation>%1, ஓரளவு நன்று. மீண்டும் முயல்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1. Try again!</source>
+        <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, நன்று. மீண்டும் முயல்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1! You can do better!</source>
+        <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, நன்று! நீ இன்னும் முன்னேறுவாய்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1! Want to try again?</source>
+        <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, நன்று! மீண்டும் விளையாடலாமா?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did very good, %1! Try again!</source>
+        <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, மிக நன்று! மீண்டும் விளையாடு!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did very well, %1. Good Job!</source>
+        <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1, மிக நன்றாகச் செய்தாய். சபாஷ்!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Great job, %1. You did excellent!</source>
+        <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
+        <translation>அருமை, %1! மிகச் சிறப்பாகச் செய்தாய்!</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Report.cpp" line="+23"/>
+        <source>Quorvel Results for %1!     Total Questions: %2</source>
+        <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
+        <translation>Quorvel முடிவுகள்: %1     மொத்தக் கேள்விகள்: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
+        <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
+        <translation>சரியான விடைகள்: %1   தவறான விடைகள்: %2   புள்ளி: %3%   தரம்: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ResultsFile.cpp" line="+53"/>
+        <source>Unable to write to %1; the file keeps the answers up to question %2</source>
+        <extracomment>Error box when the results file could be written only in part (a full disk); %1 is the file&apos;s full path, %2 the number of the last question it keeps whole (with its answer and mark), all those before it kept too.</extracomment>
+        <translation>%1 கோப்பில் எழுத முடியவில்லை; கேள்வி %2 வரையிலான விடைகள் மட்டுமே கோப்பில் உள்ளன</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/GameShell.cpp" line="+19"/>
+        <source>Error</source>
+        <extracomment>Caption of the error boxes of the setup screens.</extracomment>
+        <translation>பிழை</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Information</source>
+        <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
+        <translation>தகவல்</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1027 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur" sourcelanguage="en">
+<context>
+    <name>Quorvel</name>
+    <message>
+        <location filename="../src/components/Alarm.cpp" line="+13"/>
+        <source>Invalid value entered for Hour</source>
+        <extracomment>Error box of an alarm hour out of range; the game itself never sets one.</extracomment>
+        <translation>گھنٹے کے لیے لکھا گیا عدد درست نہیں</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value entered for Minute</source>
+        <extracomment>Error box of an alarm minute out of range; the game itself never sets one.</extracomment>
+        <translation>منٹ کے لیے لکھا گیا عدد درست نہیں</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid value entered for Second</source>
+        <extracomment>Error box of an alarm second out of range; the game itself never sets one.</extracomment>
+        <translation>سیکنڈ کے لیے لکھا گیا عدد درست نہیں</translation>
+    </message>
+    <message>
+        <location filename="../src/core/MessageBoxTexts.h" line="+13"/>
+        <source>%1.</source>
+        <comment>error box</comment>
+        <extracomment>The application&apos;s error box: %1 is the error&apos;s text, which ends without a full stop. End it as the language ends a sentence (&quot;%1.&quot;, &quot;%1。&quot;, &quot;%1।&quot;).</extracomment>
+        <translation>%1۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>message box button</comment>
+        <extracomment>The button of every message box. Use the word the language&apos;s own dialogs use for it (Qt&apos;s translation of its box button), and name it so in every text that asks the player to click it.</extracomment>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Writing.h" line="+18"/>
+        <source>LTR</source>
+        <comment>writing direction</comment>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left: with RTL the window is mirrored, its texts right-aligned and the tab order reversed.</extracomment>
+        <translation>RTL</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>0123456789</source>
+        <comment>digits</comment>
+        <extracomment>The ten digits, zero to nine, that the numbers on screen and in the report are written with: the question, the totals and the clock. Keep 0123456789 unless children of this language read numbers in other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+    <message>
+        <location filename="../src/form/Controls.cpp" line="+51"/>
+        <location line="+2"/>
+        <source>Quorvel picture</source>
+        <extracomment>Accessible name of the two pictures in the top corners of the window.</extracomment>
+        <translation>Quorvel کی تصویر</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Quorvel</source>
+        <extracomment>Title screen: the game&apos;s name in large script across the top. Room: 262 px at 48 px.</extracomment>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Version 3.1</source>
+        <extracomment>Title screen, under the name. Room: 475 px at 16 px.</extracomment>
+        <translation>ورژن 3.1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Another educational postcardware program from the &quot;Ombrel&quot;.</source>
+        <extracomment>Title screen, the line above the buttons. &quot;Ombrel&quot; is the name of the makers and stays as it is. Room: 473 px at 15 px, one line.</extracomment>
+        <translation>&quot;Ombrel&quot; کا ایک اور تعلیمی پروگرام، جس کی قیمت ایک پوسٹ کارڈ ہے۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please Type Your Name:</source>
+        <extracomment>Name screen, the prompt at the top. Room: 269 px at 16 px bold, one line.</extracomment>
+        <translation>اپنا نام لکھیں:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Press [ENTER] when you are finished typing your name.</source>
+        <extracomment>Name screen, the hint along the bottom. Room: 471 px at 13 px, one line.</extracomment>
+        <translation>اپنا نام لکھ لینے کے بعد [ENTER] دبائیں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select the subjects for this session:</source>
+        <extracomment>Subjects screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>اس بار کے لیے حساب کے عمل چنیں:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What numbers should we study?</source>
+        <extracomment>Range screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>ہم کن اعداد کی مشق کریں؟</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time Limit for each answer:</source>
+        <extracomment>Time screen, the prompt at the top. Room: 273 px at 11 px bold, one line.</extracomment>
+        <translation>ہر جواب کے لیے کتنا وقت ملے؟</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Thanks for playing Quorvel!</source>
+        <extracomment>Closing screen, the only text. Room: 272 px at 32 px, two lines.</extracomment>
+        <translation>Quorvel کھیلنے کا شکریہ!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start</source>
+        <extracomment>Title screen, the button that starts the game (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>شروع</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to START</source>
+        <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
+        <translation>کھیل شروع کرنے کے لیے یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help</source>
+        <comment>title screen button</comment>
+        <extracomment>Title screen, the button that opens the instructions. Room: 67 px at 16 px bold.</extracomment>
+        <translation>مدد</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here for HELP.</source>
+        <extracomment>Status line over the title screen&apos;s Help button.</extracomment>
+        <translation>مدد کے لیے یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>title screen: ends the program</comment>
+        <extracomment>Title screen, the button that ends the program (Escape presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>بند</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to EXIT</source>
+        <extracomment>Status line over the title screen&apos;s Exit button.</extracomment>
+        <translation>پروگرام بند کرنے کے لیے یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help</source>
+        <comment>the instructions&apos; field</comment>
+        <extracomment>Help screen: what a screen reader calls the field that holds the instructions.</extracomment>
+        <translation>ہدایات</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>help screen: back to the title screen</comment>
+        <extracomment>Help screen, the button back to the title screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>واپس</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Addition ( + )</source>
+        <extracomment>Subjects screen, a check box. Room: 99 px at 13 px bold.</extracomment>
+        <translation>جمع (+)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose addition.</source>
+        <extracomment>Status line over the Addition check box.</extracomment>
+        <translation>یہاں کلک کر کے جمع کے سوال چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Subtraction ( - )</source>
+        <extracomment>Subjects screen, a check box. Room: 109 px at 13 px bold.</extracomment>
+        <translation>تفریق (−)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose subtraction.</source>
+        <extracomment>Status line over the Subtraction check box.</extracomment>
+        <translation>یہاں کلک کر کے تفریق کے سوال چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Multiplication ( x )</source>
+        <extracomment>Subjects screen, a check box. Room: 125 px at 13 px bold.</extracomment>
+        <translation>ضرب (×)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose multiplication.</source>
+        <extracomment>Status line over the Multiplication check box.</extracomment>
+        <translation>یہاں کلک کر کے ضرب کے سوال چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Division ( ÷ )</source>
+        <extracomment>Subjects screen, a check box; ÷ is the division sign. Room: 125 px at 13 px bold.</extracomment>
+        <translation>تقسیم (÷)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose division.</source>
+        <extracomment>Status line over the Division check box.</extracomment>
+        <translation>یہاں کلک کر کے تقسیم کے سوال چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>subjects screen</comment>
+        <extracomment>Subjects screen, the button that confirms the subjects (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to enter your SUBJECT(S).</source>
+        <extracomment>Status line over the subjects screen&apos;s OK button.</extracomment>
+        <translation>حساب کے عمل چن کر یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Numbers 0 - 5 </source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 5 (the blank at the end belongs to it). Room: 113 px at 13 px bold.</extracomment>
+        <translation>اعداد 0 سے 5 تک </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 5.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 5.</extracomment>
+        <translation>یہاں کلک کر کے 0 سے 5 تک کے اعداد چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 10</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 10. Room: 111 px at 13 px bold.</extracomment>
+        <translation>اعداد 0 سے 10 تک</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 10.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 10.</extracomment>
+        <translation>یہاں کلک کر کے 0 سے 10 تک کے اعداد چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 12</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 12. Room: 111 px at 13 px bold.</extracomment>
+        <translation>اعداد 0 سے 12 تک</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 12.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 12.</extracomment>
+        <translation>یہاں کلک کر کے 0 سے 12 تک کے اعداد چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 15</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 15. Room: 111 px at 13 px bold.</extracomment>
+        <translation>اعداد 0 سے 15 تک</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 15.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 15.</extracomment>
+        <translation>یہاں کلک کر کے 0 سے 15 تک کے اعداد چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Numbers 0 - 20</source>
+        <extracomment>Range screen, a radio button: numbers from 0 to 20. Room: 111 px at 13 px bold.</extracomment>
+        <translation>اعداد 0 سے 20 تک</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose numbers 0 - 20.</source>
+        <extracomment>Status line over the radio button for numbers 0 to 20.</extracomment>
+        <translation>یہاں کلک کر کے 0 سے 20 تک کے اعداد چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other : </source>
+        <extracomment>Range screen, the radio button for a number of the player&apos;s own, typed in the field to its right (the blank at the end belongs to it). Room: 50 px at 13 px bold.</extracomment>
+        <translation>کوئی اور: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose your own number.</source>
+        <extracomment>Status line over the radio button &quot;Other : &quot;.</extracomment>
+        <translation>یہاں کلک کر کے اپنی پسند کا عدد چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter another NUMBER here.</source>
+        <extracomment>Status line over the field for a number of the player&apos;s own.</extracomment>
+        <translation>یہاں اپنی پسند کا عدد لکھیں۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other number</source>
+        <extracomment>Range screen: what a screen reader calls the field for a number of the player&apos;s own.</extracomment>
+        <translation>اپنی پسند کا عدد</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <comment>range screen</comment>
+        <extracomment>Range screen, the button that confirms the range (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to enter your choice.</source>
+        <extracomment>Status line over the range screen&apos;s OK button.</extracomment>
+        <translation>اعداد چن کر یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>5 seconds</source>
+        <extracomment>Time screen, a check box: 5 seconds for each answer. Room: 81 px at 13 px bold.</extracomment>
+        <translation>‏5 سیکنڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 5 seconds.</source>
+        <extracomment>Status line over the 5 seconds check box.</extracomment>
+        <translation>یہاں کلک کر کے 5 سیکنڈ چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>10 seconds</source>
+        <extracomment>Time screen, a check box: 10 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>‏10 سیکنڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 10 seconds.</source>
+        <extracomment>Status line over the 10 seconds check box.</extracomment>
+        <translation>یہاں کلک کر کے 10 سیکنڈ چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>15 seconds</source>
+        <extracomment>Time screen, a check box: 15 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>‏15 سیکنڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 15 seconds.</source>
+        <extracomment>Status line over the 15 seconds check box.</extracomment>
+        <translation>یہاں کلک کر کے 15 سیکنڈ چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>30 seconds</source>
+        <extracomment>Time screen, a check box: 30 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>‏30 سیکنڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 30 seconds.</source>
+        <extracomment>Status line over the 30 seconds check box.</extracomment>
+        <translation>یہاں کلک کر کے 30 سیکنڈ چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>45 seconds</source>
+        <extracomment>Time screen, a check box: 45 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>‏45 سیکنڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 45 seconds.</source>
+        <extracomment>Status line over the 45 seconds check box.</extracomment>
+        <translation>یہاں کلک کر کے 45 سیکنڈ چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>60 seconds</source>
+        <extracomment>Time screen, a check box: 60 seconds for each answer. Room: 77 px at 13 px bold.</extracomment>
+        <translation>‏60 سیکنڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to choose 60 seconds.</source>
+        <extracomment>Status line over the 60 seconds check box.</extracomment>
+        <translation>یہاں کلک کر کے 60 سیکنڈ چنیں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>time screen</comment>
+        <extracomment>Time screen, the button that confirms the time and starts the quiz (Enter presses it). Room: 67 px at 16 px bold.</extracomment>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to enter your TIME LIMIT.</source>
+        <extracomment>Status line over the time screen&apos;s OK button.</extracomment>
+        <translation>وقت چن کر یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Click Here To Send Your Answer</source>
+        <extracomment>Quiz screen: the button Enter presses to send the answer. It never shows; a screen reader reads it.</extracomment>
+        <translation>اپنا جواب بھیجنے کے لیے یہاں کلک کریں</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends the answer; Enter presses it.</source>
+        <extracomment>Quiz screen: what a screen reader says of the hidden send button.</extracomment>
+        <translation>جواب بھیجتا ہے؛ Enter دبانے سے بھی جواب چلا جاتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Quiz screen, the small button that ends the quiz early (Escape presses it). Room: 67 px at 11 px.</extracomment>
+        <translation>ختم کریں</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to EXIT.</source>
+        <comment>quiz screen: ends the quiz early</comment>
+        <extracomment>Status line over the quiz screen&apos;s Exit button.</extracomment>
+        <translation>کھیل ابھی ختم کرنے کے لیے یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print</source>
+        <extracomment>Results screen, the button that prints the report and then goes on to the closing screen. Room: 67 px at 16 px bold.</extracomment>
+        <translation>پرنٹ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to PRINT your results.</source>
+        <extracomment>Status line over the results screen&apos;s Print button.</extracomment>
+        <translation>اپنا نتیجہ پرنٹ کرنے کے لیے یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the button that goes on to the closing screen (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to EXIT.</source>
+        <comment>results screen: leaves the results</comment>
+        <extracomment>Status line over the results screen&apos;s OK button.</extracomment>
+        <translation>نتیجے کی اسکرین بند کرنے کے لیے یہاں کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <comment>closing screen</comment>
+        <extracomment>Closing screen, the button that ends the program (Enter presses it). Room: 49 px at 16 px bold.</extracomment>
+        <translation>ٹھیک ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click here to close Quorvel.</source>
+        <extracomment>Status line over the closing screen&apos;s OK button.</extracomment>
+        <translation>یہاں کلک کر کے Quorvel بند کریں۔</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Quorvel: point at a button to see what it does</source>
+        <extracomment>Status line, over the window&apos;s background and over controls without a hint of their own. Room: about 390 px at 11 px.</extracomment>
+        <translation>‏Quorvel: کسی بٹن پر ماؤس لے جائیں اور دیکھیں کہ وہ کیا کرتا ہے</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quorvel has ended. Reload the page to play again.</source>
+        <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
+        <translation>Quorvel ختم ہو گیا۔ دوبارہ کھیلنے کے لیے صفحہ پھر سے لوڈ کریں۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel could not start. Reload the page to try again.</source>
+        <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
+        <translation>Quorvel شروع نہیں ہو سکا۔ دوبارہ کوشش کرنے کے لیے صفحہ پھر سے لوڈ کریں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Quorvel runs in a browser only from a web server. In the game&apos;s folder, run: python3 -m http.server, then open http://localhost:8000/</source>
+        <extracomment>The page, opened from a folder on the computer (a file:// address), where the browser does not run the game: how to serve the folder. Keep the command and the address as they are.</extracomment>
+        <translation>Quorvel براؤزر میں صرف ویب سرور سے چلتا ہے۔ کھیل کے فولڈر میں یہ چلائیں: python3 -m http.server، پھر یہ کھولیں: http://localhost:8000/‎</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel needs JavaScript and WebAssembly: turn JavaScript on, or open the game in another browser.</source>
+        <extracomment>The page, in a browser with its scripts turned off or without WebAssembly: what to do. Every language&apos;s text is shown at once there (the page cannot tell the browser&apos;s).</extracomment>
+        <translation>Quorvel کو JavaScript اور WebAssembly کی ضرورت ہے: JavaScript چالو کریں، یا کھیل کسی دوسرے براؤزر میں کھولیں۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arithmetic flash cards against the clock</source>
+        <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
+        <translation>حساب کے فلیش کارڈ، وقت سے مقابلہ</translation>
+    </message>
+    <message>
+        <location filename="../src/form/HelpText.cpp" line="+15"/>
+        <source>Quorvel (version 3.1)  - October 15, 1997</source>
+        <extracomment>Help screen, line 1 of the instructions. Each line is one text; the field (475 px at 11 px, about 70 characters) wraps a longer one at a blank, so a line may be as long as it needs. A sentence may run on into the next text as it does in English.</extracomment>
+        <translation>Quorvel (ورژن 3.1) – 15 اکتوبر 1997</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-----------------------------------------------------------------------------------------</source>
+        <extracomment>Help screen, line 2 of the instructions (room: see line 1). A rule under the heading: keep it as it is, or as long as the heading.</extracomment>
+        <translation>----------------------------------</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorvel is a flash-card type mathematics game for Window95, designed for users age 4 - </source>
+        <extracomment>Help screen, line 3 of the instructions (room: see line 1). &quot;Window95&quot; is the system the game was first written for; keep it.</extracomment>
+        <translation>Quorvel فلیش کارڈ والا ریاضی کا ایک کھیل ہے، جو Window95 کے لیے اور 4 سے </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
+        <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
+        <translation>100 سال تک کی عمر کے سب لوگوں کے لیے بنا ہے۔ اسے خود سمجھ لینا کافی آسان ہے، پھر بھی یہاں </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>beginning a session of Quorvel.</source>
+        <extracomment>Help screen, line 5 of the instructions (room: see line 1).</extracomment>
+        <translation>Quorvel کا کھیل شروع کرنے کا طریقہ بتایا گیا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When the program begins, you have three choices: [START], [HELP], or [EXIT].  Clicking </source>
+        <extracomment>Help screen, line 7 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>پروگرام شروع ہونے پر آپ کے سامنے تین بٹن ہوتے ہیں: [شروع]، [مدد] اور [بند]۔ </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[START] will begin the program. Clicking [HELP] will open this window.  Clicking [EXIT] will exit </source>
+        <extracomment>Help screen, line 8 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[شروع] پر کلک کرنے سے کھیل شروع ہوتا ہے۔ [مدد] پر کلک کرنے سے یہ اسکرین کھلتی ہے۔ [بند] پر کلک کرنے سے </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the program.</source>
+        <extracomment>Help screen, line 9 of the instructions (room: see line 1).</extracomment>
+        <translation>پروگرام بند ہو جاتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
+        <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[شروع] پر کلک کرنے کے بعد آپ سے نام لکھنے کو کہا جائے گا۔ نام لکھ لینے کے بعد </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>your name, press the [ENTER] key on your keyboard.</source>
+        <extracomment>Help screen, line 12 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>اپنے کی بورڈ پر [ENTER] کا بٹن دبائیں۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After entering your name, you will be asked to select the subjects you wish to learn in the </source>
+        <extracomment>Help screen, line 14 of the instructions (room: see line 1).</extracomment>
+        <translation>نام لکھنے کے بعد آپ کو چننا ہے کہ اس بار </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 15 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>حساب کے کون سے عمل سیکھنے ہیں۔ چن لینے کے بعد [ٹھیک ہے] پر کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your subject(s), you will be asked to choose the numbers you wish to study during </source>
+        <extracomment>Help screen, line 17 of the instructions (room: see line 1).</extracomment>
+        <translation>عمل چننے کے بعد آپ کو چننا ہے کہ اس بار </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the session.  When you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 18 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>کن اعداد کی مشق کرنی ہے۔ چن لینے کے بعد [ٹھیک ہے] پر کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>After choosing your numbers,  you will be asked to pick the time limit for each answer.  When </source>
+        <extracomment>Help screen, line 20 of the instructions (room: see line 1).</extracomment>
+        <translation>اعداد چننے کے بعد آپ کو چننا ہے کہ ہر جواب کے لیے کتنا وقت ملے۔ </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>you are finished selecting, click [OK].</source>
+        <extracomment>Help screen, line 21 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>چن لینے کے بعد [ٹھیک ہے] پر کلک کریں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At this time you will be notified that the session is about to start.  When you click [OK], the game </source>
+        <extracomment>Help screen, line 23 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>اب آپ کو بتایا جائے گا کہ کھیل شروع ہونے والا ہے۔ [ٹھیک ہے] پر کلک کرتے ہی کھیل </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>begins!</source>
+        <extracomment>Help screen, line 24 of the instructions (room: see line 1).</extracomment>
+        <translation>شروع ہو جائے گا!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When a &quot;flash card&quot; is displayed on the screen, simply type your answer and hit the [ENTER] </source>
+        <extracomment>Help screen, line 26 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>جب اسکرین پر کوئی &quot;فلیش کارڈ&quot; نظر آئے تو بس اپنا جواب لکھیں اور [ENTER] کا </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key.  If you enter a correct answer, the program will give you a &quot;correct&quot; beep.  If you enter a </source>
+        <extracomment>Help screen, line 27 of the instructions (room: see line 1).</extracomment>
+        <translation>بٹن دبائیں۔ جواب درست ہو تو &quot;درست&quot; والی آواز سنائی دے گی۔ جواب </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer, the program will give you a &quot;wrong&quot; beep.  Quorvel will keep track of your </source>
+        <extracomment>Help screen, line 28 of the instructions (room: see line 1).</extracomment>
+        <translation>غلط ہو تو &quot;غلط&quot; والی آواز سنائی دے گی۔ کھیل کے دوران Quorvel آپ کے </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
+        <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
+        <translation>نمبر گنتا رہتا ہے۔ اگر کسی سوال پر وقت ختم ہو جائے تو بھی &quot;غلط&quot; والی آواز سنائی دے گی، اور </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>program will move on to the next question.</source>
+        <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
+        <translation>پروگرام اگلے سوال پر چلا جائے گا۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
+        <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>کھیل بیچ میں ختم کرنا ہو تو کسی بھی وقت [ختم کریں] کے بٹن پر کلک کریں۔ ایسا نہ کریں تو </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel will automatically exit after 100 questions.</source>
+        <extracomment>Help screen, line 33 of the instructions (room: see line 1).</extracomment>
+        <translation>100 سوالوں کے بعد Quorvel خود ہی ختم ہو جائے گا۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upon clicking [EXIT] or after 100 questions, you will be shown your results.  You may then click </source>
+        <extracomment>Help screen, line 35 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[ختم کریں] پر کلک کرنے کے بعد یا 100 سوالوں کے بعد آپ کا نتیجہ سامنے آ جائے گا۔ پھر </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[PRINT] or [OKAY].  If you click [OKAY] you will be taken to the closing screen, and clicking </source>
+        <extracomment>Help screen, line 36 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[پرنٹ] یا [ٹھیک ہے] پر کلک کریں۔ [ٹھیک ہے] پر کلک کرنے سے آخری اسکرین آئے گی، اور </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[OKAY] again will close the program.</source>
+        <extracomment>Help screen, line 37 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>وہاں پھر سے [ٹھیک ہے] پر کلک کرنے سے پروگرام بند ہو جائے گا۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>When you click [PRINT] the program will print out every question you answered along with your </source>
+        <extracomment>Help screen, line 39 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
+        <translation>[پرنٹ] پر کلک کرنے سے آپ کے حل کیے ہوئے سارے سوال، آپ کے </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name and grade information.  The printout will also show which questions were answered </source>
+        <extracomment>Help screen, line 40 of the instructions (room: see line 1).</extracomment>
+        <translation>نام اور گریڈ کے ساتھ پرنٹ ہو جائیں گے۔ پرنٹ کیے ہوئے صفحے پر یہ بھی نظر آئے گا کہ کن سوالوں کے جواب </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>incorrectly.</source>
+        <extracomment>Help screen, line 41 of the instructions (room: see line 1).</extracomment>
+        <translation>غلط تھے۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I hope you enjoy using Quorvel, as much as I did in creating it!</source>
+        <extracomment>Help screen, line 43 of the instructions (room: see line 1).</extracomment>
+        <translation>مجھے امید ہے کہ آپ کو Quorvel کھیل کر اتنا ہی مزہ آئے گا جتنا مجھے اسے بنا کر آیا!</translation>
+    </message>
+    <message>
+        <location filename="../src/form/Screens.cpp" line="+16"/>
+        <source>Quorvel - Results</source>
+        <extracomment>Window caption of the results screen, kept on the closing screen.</extracomment>
+        <translation>Quorvel – نتیجہ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Velquist Presents:</source>
+        <extracomment>Window caption of the title screen.</extracomment>
+        <translation>Velquist پیش کرتے ہیں:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Help</source>
+        <extracomment>Window caption of the help screen.</extracomment>
+        <translation>Quorvel – مدد</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Your Name</source>
+        <extracomment>Window caption of the name screen.</extracomment>
+        <translation>Quorvel – آپ کا نام</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Subjects</source>
+        <extracomment>Window caption of the subjects screen.</extracomment>
+        <translation>Quorvel – حساب کے عمل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Number Range</source>
+        <extracomment>Window caption of the range screen.</extracomment>
+        <translation>Quorvel – اعداد کی حد</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Time Limit</source>
+        <extracomment>Window caption of the time screen.</extracomment>
+        <translation>Quorvel – ہر جواب کا وقت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quorvel - Question #</source>
+        <extracomment>Window caption during the quiz; the question&apos;s number (1 to 100) follows right after it.</extracomment>
+        <translation>Quorvel – سوال </translation>
+    </message>
+    <message>
+        <location filename="../src/game/Messages.h" line="+13"/>
+        <source>You MUST select at least one SUBJECT to begin Quorvel</source>
+        <extracomment>Error box on the subjects screen: OK pressed with no subject ticked. Capitals stress the word, as in the other setup errors.</extracomment>
+        <translation>کھیل شروع کرنے کے لیے حساب کا کم از کم ایک عمل چننا ضروری ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter NUMBERS to begin Quorvel</source>
+        <extracomment>Error box on the range screen: the number typed after &quot;Other : &quot; is not one of 0 to 99.</extracomment>
+        <translation>کھیل شروع کرنے کے لیے 0 سے 99 تک کا کوئی عدد لکھنا ضروری ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST select a set of NUMBERS to begin Quorvel</source>
+        <extracomment>Error box on the range screen: OK pressed with no range chosen.</extracomment>
+        <translation>کھیل شروع کرنے کے لیے اعداد چننا ضروری ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter a NUMBER to begin Quorvel</source>
+        <extracomment>Error box on the range screen: &quot;Other : &quot; chosen and no number typed.</extracomment>
+        <translation>کھیل شروع کرنے کے لیے کوئی عدد لکھنا ضروری ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You MUST enter a TIME LIMIT to begin Quorvel</source>
+        <extracomment>Error box on the time screen: OK pressed with no time limit ticked.</extracomment>
+        <translation>کھیل شروع کرنے کے لیے ہر جواب کا وقت چننا ضروری ہے</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click OKAY when you are ready to begin!</source>
+        <extracomment>Information box after the time screen; the first question shows when it is closed. &quot;OKAY&quot; is the box&apos;s OK button.</extracomment>
+        <translation>جب آپ تیار ہوں تو &quot;ٹھیک ہے&quot; پر کلک کریں!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have finished.</source>
+        <extracomment>Box at the end of the quiz, after the hundredth answer; then the results screen opens.</extracomment>
+        <translation>آپ نے سارے سوال مکمل کر لیے۔</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Question.cpp" line="+18"/>
+        <source>%1 %2 %3 =</source>
+        <comment>question</comment>
+        <extracomment>A question on the quiz screen and in the printed report: %1 is the first number, %2 the sign, %3 the second number. Put them in the order the children&apos;s school books write a sum.</extracomment>
+        <translation>‎%1 %2 %3 =‎</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Scoring.cpp" line="+29"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>The error box of an answer that is not a whole number; %1 is the answer as typed.</extracomment>
+        <translation>&quot;%1&quot; کوئی پورا عدد نہیں ہے</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Subjects.cpp" line="+13"/>
+        <source>+</source>
+        <comment>addition sign</comment>
+        <extracomment>The sign of addition in a question on the quiz screen and in the printed report, and in what the screen reader says. Write it as children of the language learn it.</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>subtraction sign</comment>
+        <extracomment>The sign of subtraction, as children of the language learn it.</extracomment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>x</source>
+        <comment>multiplication sign</comment>
+        <extracomment>The sign of multiplication, as children of the language learn it (&quot;x&quot;, &quot;·&quot;, &quot;×&quot;).</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>÷</source>
+        <comment>division sign</comment>
+        <extracomment>The sign of division, as children of the language learn it (&quot;÷&quot;, &quot;:&quot;).</extracomment>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Totals.cpp" line="+27"/>
+        <source>Score: %1%</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the score under the question; %1 is 0 to 100. Room: 100 px at 13 px bold, up to the grade.</extracomment>
+        <translation>نمبر: %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of right answers (0 to 100) at the bottom left. Room: 98 px at 13 px bold, up to the number of wrong answers.</extracomment>
+        <translation>درست: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the number of wrong answers (0 to 100). Room: 86 px at 13 px bold, up to the Exit button.</extracomment>
+        <translation>غلط: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade: %1</source>
+        <comment>quiz screen</comment>
+        <extracomment>Quiz screen, the letter grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; before the first answer) at the bottom right. Room: 84 px at 13 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>گریڈ: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score  : %1%</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final score; %1 is 0 to 100. Room: 138 px at 16 px bold, up to the grade.</extracomment>
+        <translation>نمبر: %1%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Correct: %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of right answers (0 to 100). Room: 138 px at 16 px bold, up to the number of wrong answers.</extracomment>
+        <translation>درست: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the number of wrong answers (0 to 100). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>غلط: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade : %1</source>
+        <comment>results screen</comment>
+        <extracomment>Results screen, the final grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot; when nothing was answered). Room: 212 px at 16 px bold, up to the window&apos;s edge.</extracomment>
+        <translation>گریڈ: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Printer.cpp" line="+32"/>
+        <source>There is no default printer currently selected</source>
+        <extracomment>Error box when Print is pressed and the system has no default printer.</extracomment>
+        <translation>ابھی کوئی طے شدہ پرنٹر چنا ہوا نہیں ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printer selected is not valid</source>
+        <extracomment>Error box when the default printer cannot be opened.</extracomment>
+        <translation>چنا ہوا پرنٹر استعمال نہیں ہو سکتا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printing in progress</source>
+        <extracomment>Error box when Print is pressed while a report is still being printed.</extracomment>
+        <translation>ابھی پرنٹ ہو رہا ہے</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report could not be printed</source>
+        <extracomment>Error box when the printer fails in the middle of printing the report.</extracomment>
+        <translation>نتیجہ پرنٹ نہیں ہو سکا</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/ProfileFile.cpp" line="+207"/>
+        <source>Unable to write to %1</source>
+        <extracomment>Error box when the results file cannot be written (on the closing screen); %1 is the file&apos;s full path.</extracomment>
+        <translation>فائل %1 میں لکھا نہیں جا سکا</translation>
+    </message>
+    <message>
+        <location filename="../src/results/GradeMessages.cpp" line="+23"/>
+        <source>Try again, %1. I know you can do better!</source>
+        <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
+        <translation>%1، دوبارہ کوشش کریں۔ مجھے پتا ہے آپ سے اور اچھا ہو گا!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! Try again!</source>
+        <extracomment>Results screen, grade D- (60 to 62 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، اب مشق کا وقت ہے! پھر سے کوشش کریں!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! You can do better!</source>
+        <extracomment>Results screen, grade D (63 to 66 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، اب مشق کا وقت ہے! آپ سے اور اچھا ہو گا!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time to study, %1! You can do it!</source>
+        <extracomment>Results screen, grade D+ (67 to 69 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، اب مشق کا وقت ہے! آپ سے ضرور ہو جائے گا!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You can do better, %1. I know you can!</source>
+        <extracomment>Results screen, grade C- (70 to 72 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ سے اور بھی اچھا ہو سکتا ہے۔ مجھے پورا یقین ہے!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did average, %1. You can do better!</source>
+        <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ کا نتیجہ اوسط رہا۔ آپ سے اور اچھا ہو گا!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did okay, %1. Try again!</source>
+        <extracomment>Results screen, grade C+ (77 to 79 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. A little more praise than C.</extracomment>
+        <translation>%1، آپ کا نتیجہ ٹھیک رہا۔ ایک بار اور کوشش کریں!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1. Try again!</source>
+        <extracomment>Results screen, grade B- (80 to 82 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ نے اچھا کیا۔ پھر سے کوشش کریں!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1! You can do better!</source>
+        <extracomment>Results screen, grade B (83 to 86 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ نے اچھا کیا! آپ سے اور بھی اچھا ہو گا!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did good, %1! Want to try again?</source>
+        <extracomment>Results screen, grade B+ (87 to 89 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ نے اچھا کیا! ایک بار اور کھیلیں؟</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did very good, %1! Try again!</source>
+        <extracomment>Results screen, grade A- (90 to 92 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ نے بہت اچھا کیا! ایک بار اور کھیلیں!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>You did very well, %1. Good Job!</source>
+        <extracomment>Results screen, grade A (93 to 99 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
+        <translation>%1، آپ نے بہت اچھا کیا۔ شاباش!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Great job, %1. You did excellent!</source>
+        <extracomment>Results screen, grade A+ (every answer right); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Most praise of the thirteen.</extracomment>
+        <translation>بہت خوب، %1! آپ نے تو کمال کر دیا!</translation>
+    </message>
+    <message>
+        <location filename="../src/results/Report.cpp" line="+23"/>
+        <source>Quorvel Results for %1!     Total Questions: %2</source>
+        <extracomment>The printed report&apos;s first line; %1 is the player&apos;s name, %2 the number of questions answered. The page is wide: room is no concern.</extracomment>
+        <translation>%1 کا Quorvel نتیجہ!     کل سوال: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Correct Answers: %1   Wrong Answers: %2   Score: %3%   Grade: %4</source>
+        <extracomment>The printed report&apos;s second line: right and wrong answers, the score in percent and the grade (&quot;A+&quot; to &quot;F &quot;, or &quot;N&quot;). The page is wide: room is no concern.</extracomment>
+        <translation>درست جواب: %1   غلط جواب: %2   نمبر: %3%   گریڈ: %4</translation>
+    </message>
+    <message>
+        <location filename="../src/results/ResultsFile.cpp" line="+53"/>
+        <source>Unable to write to %1; the file keeps the answers up to question %2</source>
+        <extracomment>Error box when the results file could be written only in part (a full disk); %1 is the file&apos;s full path, %2 the number of the last question it keeps whole (with its answer and mark), all those before it kept too.</extracomment>
+        <translation>فائل %1 میں لکھا نہیں جا سکا؛ اس میں سوال %2 تک کے جواب محفوظ ہیں</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/GameShell.cpp" line="+19"/>
+        <source>Error</source>
+        <extracomment>Caption of the error boxes of the setup screens.</extracomment>
+        <translation>غلطی</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Information</source>
+        <extracomment>Caption of the box &quot;Click OKAY when you are ready to begin!&quot;.</extracomment>
+        <translation>اطلاع</translation>
+    </message>
+</context>
+</TS>
