@@ -919,7 +919,7 @@
         <location filename="../src/results/GradeMessages.cpp" line="+23"/>
         <source>Try again, %1. I know you can do better!</source>
         <extracomment>Results screen, grade F (below 60 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters. Least praise of the thirteen.</extracomment>
-        <translation>%1፣ እንደገና ሞክሩ። የተሻለ እንደምትሠሩ አውቃለሁ!</translation>
+        <translation>%1፣ እንደገና ሞክሩ። የተሻለ ትሠራላችሁ!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -949,7 +949,7 @@
         <location line="+3"/>
         <source>You did average, %1. You can do better!</source>
         <extracomment>Results screen, grade C (73 to 76 %); %1 is the player&apos;s name. Room: one line of 473 px at 16 px with a name of up to 15 characters.</extracomment>
-        <translation>%1፣ ውጤታችሁ መካከለኛ ነው። የተሻለ ትሠራላችሁ!</translation>
+        <translation>%1፣ መካከለኛ ሠርታችኋል። የተሻለ ትሠራላችሁ!</translation>
     </message>
     <message>
         <location line="+3"/>

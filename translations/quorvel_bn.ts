@@ -1009,13 +1009,13 @@
         <location filename="../src/form/Controls.cpp" line="+5"/>
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
-        <translation>Quorvel শেষ হয়েছে। আবার খেলতে পাতাটা আবার লোড করো।</translation>
+        <translation>Quorvel শেষ হয়েছে। আবার খেলতে পাতাটা পুনরায় লোড করো।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Quorvel could not start. Reload the page to try again.</source>
         <extracomment>The page&apos;s error box when the game itself cannot start (its module could not be fetched or was damaged on the way, for one by a network&apos;s sign-in page).</extracomment>
-        <translation>Quorvel চালু করা গেল না। আবার চেষ্টা করতে পাতাটা আবার লোড করো।</translation>
+        <translation>Quorvel চালু করা গেল না। আবার চেষ্টা করতে পাতাটা পুনরায় লোড করো।</translation>
     </message>
     <message>
         <location filename="../src/results/ResultsFile.cpp" line="+53"/>

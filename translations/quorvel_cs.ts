@@ -120,7 +120,7 @@
         <location line="+2"/>
         <source>Click here to START</source>
         <extracomment>Status line over the title screen&apos;s Start button.</extracomment>
-        <translation>Klikni sem a ZAČNI</translation>
+        <translation>Klikni sem a ZAČNI hrát</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -528,7 +528,7 @@
         <location line="+2"/>
         <source>100. Although it is fairly simple to figure out on your own, I will attempt to give instructions on </source>
         <extracomment>Help screen, line 4 of the instructions (room: see line 1).</extracomment>
-        <translation>100 let. Je tak jednoduchá, že ji snadno zvládneš i bez návodu. Přesto </translation>
+        <translation>100 let. Je docela jednoduchá a zvládneš ji i bez návodu. Přesto </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -558,7 +558,7 @@
         <location line="+4"/>
         <source>When you click [START], you will be asked to type your name.  When you are finished entering </source>
         <extracomment>Help screen, line 11 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Když klikneš na [START], program tě požádá o tvé jméno. Až ho dopíšeš, </translation>
+        <translation>Když klikneš na [START], program tě požádá o jméno. Až ho dopíšeš, </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -636,19 +636,19 @@
         <location line="+2"/>
         <source>score as you play.  If you run out of time on a question, you will hear a &quot;wrong&quot; beep, and the </source>
         <extracomment>Help screen, line 29 of the instructions (room: see line 1).</extracomment>
-        <translation>výsledek. Když ti u příkladu dojde čas, uslyšíš také zvuk „špatně“ a </translation>
+        <translation>skóre. Když ti u příkladu dojde čas, uslyšíš také zvuk „špatně“ </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>program will move on to the next question.</source>
         <extracomment>Help screen, line 30 of the instructions (room: see line 1).</extracomment>
-        <translation>program přejde na další příklad.</translation>
+        <translation>a program přejde na další příklad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>During the session, you can exit at any time by clicking the [EXIT] button.  If you do not exit, </source>
         <extracomment>Help screen, line 32 of the instructions (room: see line 1). Words in brackets name the buttons and keys: use the captions of your translation.</extracomment>
-        <translation>Během hry můžeš kdykoli skončit tlačítkem [UKONČIT]. Když neskončíš, </translation>
+        <translation>Během hry můžeš kdykoli skončit tlačítkem [UKONČIT]. Jinak </translation>
     </message>
     <message>
         <location line="+2"/>

@@ -636,7 +636,7 @@
         <location line="+3"/>
         <source>Arithmetic flash cards against the clock</source>
         <extracomment>The page&apos;s description of the game where a browser installs it as an application (its web manifest), beside the name Quorvel: a short line, as on a shop&apos;s shelf.</extracomment>
-        <translation>समय सीमा के साथ गणित के फ्लैश कार्ड</translation>
+        <translation>गणित के फ्लैश कार्ड, समय से मुकाबला</translation>
     </message>
     <message>
         <location filename="../src/game/Messages.h" line="+2"/>

@@ -1009,7 +1009,7 @@
         <location filename="../src/form/Controls.cpp" line="+5"/>
         <source>Quorvel has ended. Reload the page to play again.</source>
         <extracomment>The page&apos;s last words, once the game has ended (the browser keeps the page open): how to play again.</extracomment>
-        <translation>Quorvel się skończył. Odśwież stronę, żeby zagrać jeszcze raz.</translation>
+        <translation>Gra Quorvel się skończyła. Odśwież stronę, żeby zagrać jeszcze raz.</translation>
     </message>
     <message>
         <location line="+3"/>

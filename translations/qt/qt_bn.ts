@@ -9,31 +9,31 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>আগের অবস্থায় ফেরাও(&amp;U)</translation>
+        <translation>পূর্বাবস্থায় ফেরান(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>আবার করো(&amp;R)</translation>
+        <translation>পুনরায় করুন(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>কাটো(&amp;T)</translation>
+        <translation>কাটুন(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>কপি করো(&amp;C)</translation>
+        <translation>কপি করুন(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>পেস্ট করো(&amp;P)</translation>
+        <translation>পেস্ট করুন(&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>মুছে ফেলো</translation>
+        <translation>মুছে ফেলুন</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>সব বেছে নাও</translation>
+        <translation>সব নির্বাচন করুন</translation>
     </message>
 </context>
 </TS>
