@@ -50,8 +50,8 @@ def main():
     folder = os.path.join(site, "LICENSES")
     os.makedirs(folder, exist_ok=True)
     written = set()
-    for spec in sys.argv[3:]:
-        spdx, source = spec.split("=", 1)
+    for given in sys.argv[3:]:
+        spdx, source = given.split("=", 1)
         path, _, name = source.partition(":")
         if name:
             texts = licence_texts(os.path.join(site, path))
